@@ -1,0 +1,72 @@
+#pragma once
+// The operating-system layer. Everything that differs between Windows and
+// Linux lives behind these functions; CMake links exactly one implementation
+// (platform/linux or platform/windows). The interface is plain C++ with
+// UTF-16 texts so that the Windows side can be written against Win32 alone.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using Text = std::u16string;
+
+// The separator that paths are split and joined on.
+char16_t PathSeparator();
+
+// --- Folders -------------------------------------------------------------
+
+// Per-user local application data folder, without a trailing separator.
+// Falls back to the program folder when the system cannot give it.
+Text GetLocalAppDataFolder();
+
+// The temporary folder, always ending with the separator; empty on failure.
+Text GetTempFolder();
+
+// The folder of the program file, ending with the separator.
+Text GetProgramFolder();
+
+// The full path of the program file.
+Text GetProgramFile();
+
+// The shell folders the program asks for. Without a trailing separator;
+// empty when the system cannot give the folder.
+enum class SpecialFolder {
+    CommonAppData,  // machine-wide application data
+    UserAppData,    // per-user (roaming) application data
+};
+Text GetSpecialFolder(SpecialFolder folder);
+
+// Where installed applications are registered: the all-users folder first,
+// then the per-user one (Start-menu Programs folders on Windows, the XDG
+// application folders on Linux). Folders that do not exist are included;
+// callers skip them.
+std::vector<Text> GetApplicationFolders();
+
+// --- Files ---------------------------------------------------------------
+
+// True when the path names an existing entry whose read-only flag is set.
+bool IsFileReadOnly(const Text& path);
+
+// Deletes every file (never a folder) that the path or wildcard pattern in
+// its last component names, without asking; true when that succeeded.
+bool DeleteFileSilently(const Text& pathOrPattern);
+
+// --- Per-user key --------------------------------------------------------
+
+// Reads the per-user value "CustomSettingsFolder", trimmed. Creates the key
+// and an empty value when they are missing.
+Text ReadCustomSettingsFolder();
+
+// Whether the program is registered to start at log-on, and registering it.
+bool IsStartAtLogOn();
+void SetStartAtLogOn(bool enabled);
+
+// --- Text encoding -------------------------------------------------------
+
+// The system's 8-bit code page, used for files without a byte-order mark.
+// Encoding fails (returns false) when a character cannot be represented.
+bool EncodeSystemCodePage(const Text& text, std::string& bytes);
+Text DecodeSystemCodePage(const std::string& bytes);
+
+}  // namespace platform
