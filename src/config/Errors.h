@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// A text that cannot be converted to the value it should hold.
+class TConvertError : public std::runtime_error {
+public:
+    explicit TConvertError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// A settings file that cannot be opened, read or written.
+class TFileError : public std::runtime_error {
+public:
+    TFileError(const QString& path, const QString& reason)
+        : std::runtime_error((path + QStringLiteral(": ") + reason).toStdString()), Path(path), Reason(reason) {}
+    QString Path;
+    QString Reason;
+};
