@@ -77,6 +77,3 @@ TColor TextToColor(const QString& text);
 // A whole-text integer: optional blanks, sign and decimal digits, or
 // hexadecimal digits behind "$" or "0x". Throws TConvertError.
 int TextToInt(const QString& text);
-
-// Splits a Groups value into its group names.
-QStringList SplitGroups(const QString& groups);

@@ -43,6 +43,16 @@ Text GetSpecialFolder(SpecialFolder folder);
 // callers skip them.
 std::vector<Text> GetApplicationFolders();
 
+// The buttons a first start offers, in order: each only when its file
+// exists. IsApp: Location is an application entry (a shortcut); otherwise
+// it is a program file.
+struct DefaultButton {
+    Text Caption;
+    Text Location;
+    bool IsApp = false;
+};
+std::vector<DefaultButton> FindDefaultButtons();
+
 // --- Files ---------------------------------------------------------------
 
 // True when the path names an existing entry whose read-only flag is set.

@@ -1,0 +1,167 @@
+#include "config/ButtonList.h"
+
+#include "config/GroupList.h"
+#include "config/Scrambler.h"
+#include "config/TextFile.h"
+#include "platform/platform.h"
+#include "updates/DecipherText.h"
+#include "updates/StoredTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+const QString kSeparator = QStringLiteral("||");
+
+QString ButtonsPath(const QString& folder) {
+    return folder + QChar(platform::PathSeparator()) + QStringLiteral("Buttons.cfg");
+}
+
+// Each name's place in the group order; a name listed twice keeps its first.
+QHash<QString, int> GroupRanks(const QStringList& groupNames) {
+    QHash<QString, int> ranks;
+    ranks.reserve(groupNames.size());
+    for (const QString& name : groupNames)
+        if (!ranks.contains(name)) ranks.insert(name, int(ranks.size()));
+    return ranks;
+}
+
+}  // namespace
+
+QString ParamsKey() { return DecipherText(StoredParamsKey()); }
+
+QString OpenTypeToText(TOpenType type) {
+    switch (type) {
+    case otApp: return QStringLiteral("App");
+    case otFile: return QStringLiteral("File");
+    case otWebsite: return QStringLiteral("Website");
+    default: return QStringLiteral("Folder");
+    }
+}
+
+TOpenType TextToOpenType(const QString& text) {
+    if (text == QLatin1String("App")) return otApp;
+    if (text == QLatin1String("File")) return otFile;
+    if (text == QLatin1String("Website")) return otWebsite;
+    return otFolder;
+}
+
+QString BoolToText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+bool TextToBool(const QString& text) {
+    return text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+QString ButtonToLine(const TButtonOption& button, const TParamsKeySource& paramsKey) {
+    QString location = button.Location;
+    if (button.OpenType == otFile && !button.Params.isEmpty())
+        location += QLatin1Char('?') + ScrambleText(button.Params, paramsKey(), 0, 5);
+    return button.Caption + kSeparator + OpenTypeToText(button.OpenType) + kSeparator + location + kSeparator +
+           BoolToText(button.RunAsAdmin) + kSeparator + button.Group + kSeparator;
+}
+
+std::unique_ptr<TButtonOption> LineToButton(const QString& line, const TParamsKeySource& paramsKey) {
+    qsizetype pos = 0;
+    // A field without its separator reads as empty and drops one character,
+    // which leaves every later field empty too.
+    auto nextField = [&]() -> QString {
+        const qsizetype end = line.indexOf(kSeparator, pos);
+        if (end < 0) {
+            pos = std::min(pos + 1, line.size());
+            return QString();
+        }
+        QString field = line.mid(pos, end - pos);
+        pos = end + kSeparator.size();
+        return field;
+    };
+    auto button = std::make_unique<TButtonOption>();
+    button->Caption = nextField();
+    button->OpenType = TextToOpenType(nextField());
+    button->Location = nextField();
+    button->RunAsAdmin = TextToBool(nextField());
+    button->Group = nextField();
+    if (button->OpenType == otFile) {
+        const qsizetype mark = button->Location.indexOf(QLatin1Char('?'));
+        if (mark >= 0) {
+            button->Params = UnscrambleText(button->Location.mid(mark + 1), paramsKey());
+            button->Location.truncate(mark);
+        }
+    }
+    return button;
+}
+
+void RegroupButtons(TButtonList& list, const QStringList& groupNames) {
+    const QHash<QString, int> ranks = GroupRanks(groupNames);
+    std::vector<TButtonList> buckets(ranks.size() + 1);  // the last holds unnamed groups
+    for (auto& button : list) {
+        const int rank = ranks.value(button->Group, int(ranks.size()));
+        buckets[rank].push_back(std::move(button));
+    }
+    list.clear();
+    for (auto& bucket : buckets)
+        for (auto& button : bucket) list.push_back(std::move(button));
+}
+
+void LoadButtons(TButtonList& list, const QString& folder, const QString& groups, const TParamsKeySource& paramsKey) {
+    list.clear();
+    const QString path = ButtonsPath(folder);
+    if (!QFileInfo::exists(path)) {
+        CreateDefaultButtons(list, groups);
+        SaveButtons(list, folder, groups, paramsKey);
+    } else {
+        const TTextFileContent content = ReadTextFile(path);
+        list.reserve(content.Lines.size());
+        for (const QString& line : content.Lines) {
+            if (line.trimmed().isEmpty()) continue;
+            list.push_back(LineToButton(line, paramsKey));
+        }
+    }
+    if (!groups.isEmpty()) RegroupButtons(list, SplitGroups(groups));
+}
+
+void SaveButtons(const TButtonList& list, const QString& folder, const QString& groups,
+                 const TParamsKeySource& paramsKey) {
+    // Buttons of groups that Groups does not name are not written: taking a
+    // group out of the list removes its buttons.
+    const QHash<QString, int> ranks = GroupRanks(SplitGroups(groups));
+    std::vector<QStringList> lines(ranks.size());
+    for (const auto& button : list) {
+        const auto rank = ranks.constFind(button->Group);
+        if (rank != ranks.constEnd()) lines[*rank].append(ButtonToLine(*button, paramsKey));
+    }
+    QStringList all;
+    for (const QStringList& group : lines) all += group;
+    WriteTextFile(ButtonsPath(folder), all, TTextEncoding::SystemCodePage);
+}
+
+void CreateDefaultButtons(TButtonList& list, const QString& groups) {
+    const QStringList names = SplitGroups(groups);
+    const QString group = names.isEmpty() ? QString() : names.first().trimmed();
+    const std::vector<platform::DefaultButton> defaults = platform::FindDefaultButtons();
+    for (const platform::DefaultButton& found : defaults) {
+        auto button = std::make_unique<TButtonOption>();
+        button->Caption = QString::fromStdU16String(found.Caption);
+        button->Location = QString::fromStdU16String(found.Location);
+        button->OpenType = found.IsApp ? otApp : otFile;
+        button->Group = group;
+        list.push_back(std::move(button));
+    }
+    if (defaults.empty()) {
+        // Nothing of the usual set is installed: the home folder, so the
+        // launcher never starts empty.
+        auto home = std::make_unique<TButtonOption>();
+        home->Caption = QStringLiteral("Home");
+        home->Location = QDir::toNativeSeparators(QDir::homePath());
+        home->OpenType = otFolder;
+        home->Group = group;
+        list.push_back(std::move(home));
+    }
+}
+
+int ButtonIndexOfControl(const TButtonList& list, const QObject* control) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->Button == control) return int(i);
+    return -1;
+}

@@ -1,0 +1,101 @@
+#include "config/TextFile.h"
+
+#include "config/Errors.h"
+#include "platform/platform.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+QString DecodeBody(const QByteArray& bytes, TTextEncoding& encoding) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        encoding = TTextEncoding::Utf8Bom;
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        encoding = TTextEncoding::Utf16LE;
+        QStringDecoder decode(QStringConverter::Utf16LE, QStringConverter::Flag::Default);
+        return decode(bytes.mid(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        encoding = TTextEncoding::Utf16BE;
+        QStringDecoder decode(QStringConverter::Utf16BE, QStringConverter::Flag::Default);
+        return decode(bytes.mid(2));
+    }
+    encoding = TTextEncoding::SystemCodePage;
+    return QString::fromStdU16String(platform::DecodeSystemCodePage(bytes.toStdString()));
+}
+
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) ++i;
+        start = i + 1;
+    }
+    if (start < n) lines.append(text.mid(start));
+    return lines;
+}
+
+}  // namespace
+
+TTextFileContent DecodeTextLines(const QByteArray& bytes) {
+    TTextFileContent content;
+    content.Lines = SplitLines(DecodeBody(bytes, content.Encoding));
+    return content;
+}
+
+QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding) {
+    QString text;
+    qsizetype size = 0;
+    for (const QString& line : lines) size += line.size() + 2;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    if (encoding == TTextEncoding::SystemCodePage) {
+        std::string bytes;
+        if (platform::EncodeSystemCodePage(text.toStdU16String(), bytes))
+            return QByteArray(bytes.data(), qsizetype(bytes.size()));
+        encoding = TTextEncoding::Utf8Bom;  // keep every character rather than lose some
+    }
+    switch (encoding) {
+    case TTextEncoding::Utf16LE: {
+        QStringEncoder encode(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        return encode(text);
+    }
+    case TTextEncoding::Utf16BE: {
+        QStringEncoder encode(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+        return encode(text);
+    }
+    default:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    }
+}
+
+TTextFileContent ReadTextFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw TFileError(path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw TFileError(path, file.errorString());
+    return DecodeTextLines(bytes);
+}
+
+void WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding encoding) {
+    // Renaming over a file succeeds whatever its own permissions say, so a
+    // read-only file has to be refused here, as a plain write would be.
+    if (platform::IsFileReadOnly(path.toStdU16String()))
+        throw TFileError(path, QStringLiteral("The file is read-only."));
+    const QByteArray bytes = EncodeTextLines(lines, encoding);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw TFileError(path, file.errorString());
+}

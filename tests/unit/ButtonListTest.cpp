@@ -1,0 +1,204 @@
+#include "config/ButtonList.h"
+#include "config/Errors.h"
+
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kKey = QStringLiteral("q7VnKx2RbTfW0yJ-HcLp9sAeUg5Mk4dQzNi8rGt3hBo1aEvXw6PmSjYDF+l");
+QString TestKey() { return kKey; }
+
+TButtonList Load(const TempDir& dir, const QString& groups) {
+    TButtonList list;
+    LoadButtons(list, dir.path(), groups, TestKey);
+    return list;
+}
+
+QStringList Captions(const TButtonList& list) {
+    QStringList captions;
+    for (const auto& b : list) captions << b->Caption;
+    return captions;
+}
+
+std::unique_ptr<TButtonOption> Button(const QString& caption, const QString& group, TOpenType type = otFolder) {
+    auto b = std::make_unique<TButtonOption>();
+    b->Caption = caption;
+    b->Location = "/tmp/" + caption;
+    b->OpenType = type;
+    b->Group = group;
+    return b;
+}
+
+}  // namespace
+
+TEST(ButtonList, LinesParseFieldByField) {
+    struct Case {
+        QString line;
+        QString caption;
+        TOpenType type;
+        QString location;
+        bool admin;
+        QString group;
+    };
+    const Case cases[] = {
+        {"Docs||Folder||/home/a/Docs||0||Work||", "Docs", otFolder, "/home/a/Docs", false, "Work"},
+        {"  Lead||File||/bin/x||TRUE||G||", "  Lead", otFile, "/bin/x", true, "G"},
+        {"a||app||b||yes||G||", "a", otFolder, "b", false, "G"},
+        {"a||App||b||tRuE||G||extra||more", "a", otApp, "b", true, "G"},
+        {"Web||Website||https://x.org/?q=1||1||G||", "Web", otWebsite, "https://x.org/?q=1", true, "G"},
+        {"NoEnd||Website||https://x.org||0||G", "NoEnd", otWebsite, "https://x.org", false, ""},
+        {"Short||File||/bin/x", "Short", otFile, "", false, ""},
+        {"no separators at all", "", otFolder, "", false, ""},
+        {"||||||||||", "", otFolder, "", false, ""},
+    };
+    for (const Case& c : cases) {
+        const auto b = LineToButton(c.line, TestKey);
+        EXPECT_EQ(b->Caption, c.caption) << c.line.toStdString();
+        EXPECT_EQ(b->OpenType, c.type) << c.line.toStdString();
+        EXPECT_EQ(b->Location, c.location) << c.line.toStdString();
+        EXPECT_EQ(b->RunAsAdmin, c.admin) << c.line.toStdString();
+        EXPECT_EQ(b->Group, c.group) << c.line.toStdString();
+        EXPECT_EQ(b->Params, "") << c.line.toStdString();
+    }
+    EXPECT_EQ(LineToButton("F||File||/bin/x?||0||G||", TestKey)->Params, "");
+    EXPECT_EQ(LineToButton("F||File||/bin/x?||0||G||", TestKey)->Location, "/bin/x");
+    EXPECT_EQ(LineToButton("F||File||/bin/x?q!||0||G||", TestKey)->Params, QString(QChar(1)));
+}
+
+TEST(ButtonList, SaveAndLoadKeepEveryFieldAndTheExactFormat) {
+    TempDir dir;
+    TButtonList list;
+    auto file = Button(QStringLiteral("Caf\u00E9 \u2615 & Co"), "Work", otFile);
+    file->Location = "/opt/My App/run.sh";
+    file->Params = "-x \"a b\" --level=3";
+    file->RunAsAdmin = true;
+    list.push_back(std::move(file));
+    list.push_back(Button("Plain", "Work"));
+    SaveButtons(list, dir.path(), "\"Work\"", TestKey);
+
+    const QByteArray bytes = dir.read("Buttons.cfg");
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("Caf"));  // UTF-8 fits the code page here
+    EXPECT_TRUE(bytes.endsWith("Plain||Folder||/tmp/Plain||0||Work||\r\n"));
+    EXPECT_TRUE(bytes.contains("||File||/opt/My App/run.sh?"));
+    EXPECT_FALSE(bytes.contains("--level")) << "parameters are stored scrambled";
+
+    const TButtonList back = Load(dir, "\"Work\"");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->Caption, QStringLiteral("Caf\u00E9 \u2615 & Co"));
+    EXPECT_EQ(back[0]->Location, "/opt/My App/run.sh");
+    EXPECT_EQ(back[0]->Params, "-x \"a b\" --level=3");
+    EXPECT_TRUE(back[0]->RunAsAdmin);
+    EXPECT_EQ(back[0]->OpenType, otFile);
+
+    SaveButtons(back, dir.path(), "\"Work\"", TestKey);
+    EXPECT_NE(dir.read("Buttons.cfg"), bytes) << "fresh filler on every save";
+    EXPECT_EQ(Load(dir, "\"Work\"")[0]->Params, "-x \"a b\" --level=3");
+}
+
+TEST(ButtonList, LoadRegroupsStablyByTheGroupsSetting) {
+    TempDir dir;
+    dir.write("Buttons.cfg",
+              "a1||Folder||/a1||0||A||\r\n"
+              "   \r\n"
+              "\r\n"
+              "x1||Folder||/x1||0||X||\n"
+              "b1||Folder||/b1||0||B||\r"
+              "a2||Folder||/a2||0||A||\r\n"
+              "n1||Folder||/n1||0||\r\n"
+              "b2||Folder||/b2||0||B||\r\n");
+    EXPECT_EQ(Captions(Load(dir, "\"B\",\"A\"")), (QStringList{"b1", "b2", "a1", "a2", "x1", "n1"}));
+    EXPECT_EQ(Captions(Load(dir, "")), (QStringList{"a1", "x1", "b1", "a2", "n1", "b2"}));
+
+    // Only listed groups are written back, in group order.
+    const TButtonList list = Load(dir, "\"B\",\"A\"");
+    SaveButtons(list, dir.path(), "\"B\",\"A\"", TestKey);
+    EXPECT_EQ(Captions(Load(dir, "")), (QStringList{"b1", "b2", "a1", "a2"}));
+    SaveButtons(list, dir.path(), "", TestKey);
+    EXPECT_EQ(dir.read("Buttons.cfg"), QByteArray());
+}
+
+TEST(ButtonList, AGroupListedTwiceIsWrittenOnce) {
+    TempDir dir;
+    TButtonList list;
+    list.push_back(Button("a", "A"));
+    list.push_back(Button("b", "B"));
+    SaveButtons(list, dir.path(), "\"A\",\"B\",\"A\"", TestKey);
+    EXPECT_EQ(Captions(Load(dir, "\"A\",\"B\",\"A\"")), (QStringList{"a", "b"}));
+}
+
+TEST(ButtonList, MalformedFilesLoadWithoutLosingLines) {
+    TempDir dir;
+    using namespace std::string_literals;
+    const QByteArray longCaption(1 << 20, 'L');
+    dir.write("Buttons.cfg", longCaption + QByteArray::fromStdString("||File||/x||0||G||\r\n"
+                                                                     "bad \xff\xfe utf8||Folder||/y||0||G||\r\n"
+                                                                     "bin\x01\x02\x00z||Folder||/z||0||G||\r\n"
+                                                                     "one field\r\n"s));
+    const TButtonList list = Load(dir, "\"G\"");
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0]->Caption.size(), 1 << 20);
+    EXPECT_EQ(list[1]->Caption, QStringLiteral("bad \u00FF\u00FE utf8"));
+    EXPECT_EQ(list[2]->Caption, QString::fromUtf8("bin\x01\x02\x00z", 7));
+    EXPECT_EQ(list[3]->Caption, "");
+
+    SaveButtons(list, dir.path(), "\"G\"", TestKey);
+    const TButtonList back = Load(dir, "\"G\"");
+    ASSERT_EQ(back.size(), 3u);  // the empty-group line is not written back
+    EXPECT_EQ(back[1]->Caption, list[1]->Caption);
+    EXPECT_EQ(back[2]->Caption, list[2]->Caption);
+}
+
+TEST(ButtonList, FirstStartWritesTheDefaultButtonsInTheFirstGroup) {
+    TempDir dir;
+    const QString groups = QStringLiteral("\"My Apps\",\"Other\"");
+    const TButtonList list = Load(dir, groups);
+    ASSERT_FALSE(list.empty());
+    for (const auto& b : list) {
+        EXPECT_EQ(b->Group, "My Apps");
+        EXPECT_EQ(b->Params, "");
+        EXPECT_FALSE(b->RunAsAdmin);
+        EXPECT_TRUE(QFileInfo::exists(b->Location)) << b->Location.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(dir.file("Buttons.cfg")));
+    EXPECT_EQ(Captions(Load(dir, "My Apps")), Captions(list));
+}
+
+TEST(ButtonList, FileErrorsReachTheCaller) {
+    TempDir dir;
+    QDir(dir.path()).mkdir("Buttons.cfg");
+    TButtonList list;
+    EXPECT_THROW(LoadButtons(list, dir.path(), "G", TestKey), TFileError);
+
+    TempDir ro;
+    ro.write("Buttons.cfg", "a||Folder||/a||0||G||\r\n");
+    QFile::setPermissions(ro.file("Buttons.cfg"), QFile::ReadOwner);
+    list.push_back(Button("b", "G"));
+    EXPECT_THROW(SaveButtons(list, ro.path(), "G", TestKey), TFileError);
+    EXPECT_EQ(ro.read("Buttons.cfg"), "a||Folder||/a||0||G||\r\n");
+}
+
+TEST(ButtonList, Conversions) {
+    EXPECT_EQ(TextToOpenType("App"), otApp);
+    EXPECT_EQ(TextToOpenType("File"), otFile);
+    EXPECT_EQ(TextToOpenType("Website"), otWebsite);
+    for (const char* t : {"Folder", "", "app", "FILE"}) EXPECT_EQ(TextToOpenType(t), otFolder) << t;
+    for (TOpenType t : {otApp, otFile, otFolder, otWebsite}) EXPECT_EQ(TextToOpenType(OpenTypeToText(t)), t);
+    for (const char* t : {"1", "true", "TRUE", "tRUe"}) EXPECT_TRUE(TextToBool(t)) << t;
+    for (const char* t : {"0", "", "yes", " 1", "true "}) EXPECT_FALSE(TextToBool(t)) << t;
+    EXPECT_EQ(BoolToText(true), "1");
+    EXPECT_EQ(BoolToText(false), "0");
+
+    TButtonList list;
+    list.push_back(Button("a", "G"));
+    list.push_back(Button("b", "G"));
+    QObject control;
+    list[1]->Button = &control;
+    EXPECT_EQ(ButtonIndexOfControl(list, &control), 1);
+    EXPECT_EQ(ButtonIndexOfControl(list, nullptr), 0);  // unlaid-out records have no control
+    QObject other;
+    EXPECT_EQ(ButtonIndexOfControl(list, &other), -1);
+}
