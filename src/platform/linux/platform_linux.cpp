@@ -1,18 +1,9 @@
-// Linux implementation of the platform layer: XDG folders, an INI file for
-// the per-user key and an XDG autostart entry for starting at log-on.
+// Linux implementation of the platform layer. The functions live in files
+// named for their concept: folders, files, the per-user key, start at
+// log-on and the system code page.
 #include "platform/platform.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-
 namespace platform {
-
-namespace {
-QString Q(const Text& t) { return QString::fromStdU16String(t); }
-Text T(const QString& s) { return s.toStdU16String(); }
-}  // namespace
 
 char16_t PathSeparator() { return u'/'; }
 

@@ -1,0 +1,21 @@
+#pragma once
+// Where Settings.cfg and Buttons.cfg live: settled once at start-up and
+// fixed until the program ends.
+
+#include <QString>
+
+struct TSettingsLocation {
+    // The folder that holds the two settings files.
+    QString SettingsFolder;
+    // The per-user custom folder, trimmed; empty when none is set.
+    QString CustomSettingsFolder;
+    // True when the custom folder is used and either file in it is read-only.
+    bool SettingsReadOnly = false;
+};
+
+// Reads the per-user custom folder (creating the empty value on a first
+// start) and uses it when it names an existing folder. Otherwise the folder
+// "Tabrino" in the local application data folder is used and created (with
+// any missing parent) if missing; a failure to create it shows later, when the files are written.
+// A custom folder that does not exist is never created.
+TSettingsLocation ChooseSettingsFolder();

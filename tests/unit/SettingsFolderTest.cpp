@@ -1,0 +1,106 @@
+#include "config/SettingsFolder.h"
+
+#include "ScopedEnv.h"
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Written through QSettings itself, so that its per-process cache of the
+// file always agrees with what the code under test reads.
+void SetCustomFolder(const QVariant& value) {
+    QSettings key(QSettings::NativeFormat, QSettings::UserScope, "Tabrino");
+    key.setValue("CustomSettingsFolder", value);
+}
+
+QString LocalFolder() { return QFile::decodeName(qgetenv("XDG_DATA_HOME")) + "/Tabrino"; }
+
+}  // namespace
+
+TEST(SettingsFolder, FirstStartCreatesTheEmptyValueAndUsesTheLocalFolder) {
+    const QString keyFile = QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tabrino").fileName();
+    QFile::remove(keyFile);
+    QDir(LocalFolder()).removeRecursively();
+
+    const TSettingsLocation location = ChooseSettingsFolder();
+    EXPECT_EQ(location.SettingsFolder, LocalFolder());
+    EXPECT_TRUE(QFileInfo(LocalFolder()).isDir());
+    EXPECT_EQ(location.CustomSettingsFolder, "");
+    EXPECT_FALSE(location.SettingsReadOnly);
+
+    QFile file(keyFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\nCustomSettingsFolder=\n"));
+}
+
+TEST(SettingsFolder, CustomFolderIsUsedTrimmed) {
+    TempDir dir;
+    SetCustomFolder(" \t" + dir.path() + "  ");
+    const TSettingsLocation location = ChooseSettingsFolder();
+    EXPECT_EQ(location.SettingsFolder, dir.path());
+    EXPECT_EQ(location.CustomSettingsFolder, dir.path());
+    EXPECT_FALSE(location.SettingsReadOnly);
+}
+
+TEST(SettingsFolder, UnquotedCommaInTheValueIsKept) {
+    TempDir dir;
+    QDir(dir.path()).mkdir("Smith, John");
+    SetCustomFolder(QStringList{dir.file("Smith"), "John"});  // as a hand-written comma reads back
+    EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, dir.file("Smith, John"));
+}
+
+TEST(SettingsFolder, ReadOnlyFileInTheCustomFolderMakesTheSettingsReadOnly) {
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions writable = readOnly | QFile::WriteOwner;
+    struct Case {
+        const char* name;
+        bool writeFiles;
+        QFile::Permissions buttons, settings;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no files", false, {}, {}, false},
+        {"both writable", true, writable, writable, false},
+        {"Buttons.cfg read-only", true, readOnly, writable, true},
+        {"Settings.cfg read-only", true, writable, readOnly, true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        if (c.writeFiles) {
+            dir.write("Buttons.cfg", "");
+            dir.write("Settings.cfg", "");
+            QFile::setPermissions(dir.file("Buttons.cfg"), c.buttons);
+            QFile::setPermissions(dir.file("Settings.cfg"), c.settings);
+        }
+        SetCustomFolder(dir.path());
+        const TSettingsLocation location = ChooseSettingsFolder();
+        EXPECT_EQ(location.SettingsFolder, dir.path()) << c.name;
+        EXPECT_EQ(location.SettingsReadOnly, c.expected) << c.name;
+    }
+}
+
+TEST(SettingsFolder, MissingCustomFolderFallsBackAndIsNotCreated) {
+    TempDir dir;
+    dir.write("a-file", "");
+    for (const QString& custom : {dir.file("missing"), dir.file("a-file")}) {
+        SetCustomFolder(custom);
+        const TSettingsLocation location = ChooseSettingsFolder();
+        EXPECT_EQ(location.SettingsFolder, LocalFolder());
+        EXPECT_EQ(location.CustomSettingsFolder, custom);
+        EXPECT_FALSE(location.SettingsReadOnly);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file("missing")));
+}
+
+TEST(SettingsFolder, MissingDataFolderIsCreatedWithTheLocalFolder) {
+    TempDir dir;
+    SetCustomFolder("");
+    ScopedEnv data("XDG_DATA_HOME", QFile::encodeName(dir.file("fresh/data")));
+    EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, dir.file("fresh/data/Tabrino"));
+    EXPECT_TRUE(QFileInfo(dir.file("fresh/data/Tabrino")).isDir());
+}
