@@ -1,0 +1,7 @@
+#include "updates/StoredTexts.h"
+
+#include "generated/StoredTexts.h"
+
+QByteArray StoredVersionUrl() { return QByteArray(generated::StoredVersionUrl); }
+QByteArray StoredDownloadUrl() { return QByteArray(generated::StoredDownloadUrl); }
+QByteArray StoredParamsKey() { return QByteArray(generated::StoredParamsKey); }
