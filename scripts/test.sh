@@ -2,5 +2,10 @@
 # Runs every test of an existing build folder.
 set -euo pipefail
 build=${1:-build}
+here=$(cd "$(dirname "$0")" && pwd)
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+status=0
+ctest --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
+# The Windows platform layer, cross-compiled into a sibling folder and run under Wine.
+"$here/test-windows.sh" "$(pwd)-windows" || status=$?
+exit $status
