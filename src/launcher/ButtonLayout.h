@@ -1,0 +1,50 @@
+#pragma once
+// Where the launcher window puts its group headers and buttons: integer
+// arithmetic on the settings, the monitor's dpi and work area, and the
+// measured heights of the header labels.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TSettings;
+
+// The lengths of the settings at 96 dpi, scaled for one monitor.
+struct TScaledMetrics {
+    int W = 0, H = 0, S = 0, I = 0, M = 0;  // width, height, spacing, indent, margin
+    int C = 0;                              // columns, not scaled
+    int ButtonFontSize = 0;                 // points at 96 dpi
+    int HeaderFontSize = 0;
+};
+TScaledMetrics ScaleMetrics(const TSettings& settings, int ppi);
+
+struct THeaderPlace {
+    QString Group;  // the group name; "(No group)" is only its caption
+    int Top = 0;
+};
+
+struct TButtonPlace {
+    int Left = 0;
+    int Top = 0;
+    int ColIndex = 0;
+};
+
+struct TButtonLayout {
+    std::vector<THeaderPlace> Headers;
+    std::vector<TButtonPlace> Buttons;  // one per option, in list order
+    int WindowWidth = 0;
+    int WindowHeight = 0;
+    int ScrollBoxWidth = 0;
+    int ScrollBoxHeight = 0;
+    bool Scrolls = false;  // the scroll box needs its vertical scroll bar
+};
+
+// Lays out the options, given in display order by their group names.
+// headerHeight: the height of a header label in the header font;
+// setupHeight: the height of the bottom bar's buttons; scrollBarWidth: the
+// system's vertical scroll bar width.
+TButtonLayout LayoutButtons(const TScaledMetrics& m, const QStringList& groups, int headerHeight,
+                            int workAreaHeight, int setupHeight, int scrollBarWidth);
+
+// The caption of a group's header.
+QString HeaderCaption(const QString& group);

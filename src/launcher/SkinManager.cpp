@@ -1,0 +1,53 @@
+#include "launcher/SkinManager.h"
+
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPalette>
+
+QStringList TSkinManager::DefaultSkinFolders() {
+    QStringList folders{QString::fromStdU16String(platform::GetProgramFolder()) + QStringLiteral("Skins")};
+#ifdef TABRINO_INSTALLED_SKINS
+    folders << QStringLiteral(TABRINO_INSTALLED_SKINS);
+#endif
+    return folders;
+}
+
+TSkinManager::TSkinManager(QStringList folders) : folders_(std::move(folders)) {}
+
+QStringList TSkinManager::SkinNames() const {
+    QStringList names;
+    for (const TSkinFile& skin : FindSkins(folders_)) names << skin.Name;
+    return names;
+}
+
+bool TSkinManager::Activate(const QString& name) {
+    const QList<TSkinFile> skins = FindSkins(folders_);
+    const TSkinFile* skin = FindSkin(skins, name);
+    QFile file(skin ? skin->Path : QString());
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!skin || !app || !file.open(QIODevice::ReadOnly)) {
+        UsePlainLook();
+        return false;
+    }
+    const QString styleSheet = QString::fromUtf8(file.readAll());
+    colors_ = ParseSkinColors(styleSheet);
+    active_ = name;
+    app->setStyleSheet(styleSheet);
+    return true;
+}
+
+void TSkinManager::UsePlainLook() {
+    active_.clear();
+    colors_.clear();
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setStyleSheet(QString());
+}
+
+QColor TSkinManager::SkinColor(const QString& key, const QColor& fallback) const {
+    return colors_.value(key.toLower(), fallback);
+}
+
+QColor TSkinManager::ButtonTextColor() const {
+    return SkinColor(SkinButtonTextKey, QApplication::palette().color(QPalette::ButtonText));
+}
