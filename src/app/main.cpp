@@ -1,6 +1,38 @@
+// The process entry: one instance per user, then the launcher window.
+#include "config/Config.h"
+#include "config/Errors.h"
+#include "launcher/Main.h"
+#include "launcher/MessageBoxes.h"
+#include "platform/single_instance.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv) {
+    // The program scales every length and font by each monitor's dpi
+    // itself; Qt must not scale them a second time.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    return 0;
+    app.setApplicationName(QStringLiteral("Tabrino"));
+    app.setApplicationDisplayName(QStringLiteral("Tabrino"));
+    app.setQuitOnLastWindowClosed(false);
+
+    if (!platform::ClaimSingleInstance()) return 0;
+
+    TMessageBoxes messages;
+    TConfig config;
+    int result = 0;
+    try {
+        TfrmMain frmMain(config, messages);
+        platform::ListenForShowRequests([&frmMain] { frmMain.DisplayTabrino(); });
+        result = app.exec();
+    } catch (const TFileError& error) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tabrino"),
+                              QStringLiteral("Tabrino cannot use its settings file\n%1\n\n%2")
+                                  .arg(error.Path, error.Reason),
+                              QMessageBox::Ok);
+        result = 1;
+    }
+    platform::ReleaseSingleInstance();
+    return result;
 }

@@ -1,0 +1,28 @@
+#pragma once
+// A group's header in the launcher: its name, then a thin rule to the right
+// edge in the skin's button text colour.
+
+#include <QLabel>
+#include <QWidget>
+
+class TfraGroupHeader : public QWidget {
+    Q_OBJECT
+public:
+    TfraGroupHeader(QWidget* parent, const QString& group, const QFont& font, const QColor& ruleColor);
+
+    // The group this header stands for ("" for "(No group)").
+    const QString& Group() const { return group_; }
+
+    // Height from the label, the rule beside it.
+    void SetHeight();
+
+    QLabel* lblHeader;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    class TRule;
+    QString group_;
+    QWidget* pbLine;
+};

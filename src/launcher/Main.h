@@ -1,0 +1,101 @@
+#pragma once
+// The launcher window: the buttons in their groups, the bottom bar, the
+// tray icon, and the start-up and shutdown of the program around them.
+
+#include "config/Config.h"
+#include "config/Images.h"
+#include "launcher/SkinManager.h"
+#include "platform/taskbar.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class IMessages;
+class QLabel;
+class QMenu;
+class QScreen;
+class QScrollArea;
+class QSystemTrayIcon;
+class QTimer;
+class QToolButton;
+class TfraGroupHeader;
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // Settles the settings folder and loads the settings and the buttons.
+    // Throws TFileError when a settings file cannot be read or created.
+    TfrmMain(TConfig& config, IMessages& messages);
+    ~TfrmMain() override;
+
+    // Builds all headers and buttons afresh; see the layout rules.
+    void DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcons);
+    // Moves the existing headers and buttons to their places after options
+    // were deleted or moved.
+    void ArrangeButtons();
+    void PositionBottomPanel();
+
+    void DisplayTabrino();
+    void HideTabrino();
+
+    // The pointer moved to a screen point (from the global pointer hook).
+    void MouseLoggerMouseMove(const QPoint& point);
+
+    // The header of a group, or nullptr.
+    TfraGroupHeader* FindGroupHeader(const QString& group) const;
+
+    // Lay the buttons out afresh before the next showing.
+    bool ReformatFormOnDisplay = false;
+    QToolButton* SelectedButton = nullptr;
+    QScreen* CurrentMonitor = nullptr;
+    QString UpdateDownloadFile;
+
+    bool Started = false;
+    bool MoveMode = false;
+    int CurrentMonitorNum = -1;
+    int MaxScreenHeight = 0;
+    int OldPixelsPerInch = 96;
+    int ActualFormWidth = 0;
+
+    TConfig& Config() { return config_; }
+    TSkinManager& SkinManager() { return skins_; }
+    TImageLists& ImageLists() { return imageLists_; }
+    platform::TTaskbarPosition TaskbarPosition = platform::ttpBottomOrSide;
+
+    // The dpi of a monitor, as the layout scales by it.
+    static int PixelsPerInch(const QScreen* screen);
+
+Q_SIGNALS:
+    // Tray menu entries that open the dialogs.
+    void SettingsRequested();
+    void AboutRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void tmrStartupTimer();
+    void popTrayPopup();
+    void miSettingsClick();
+    void CreateTray();
+    void ApplicationEventsDeactivate();
+    int ScrollBarWidth() const;
+
+    TConfig& config_;
+    IMessages& messages_;
+    TSkinManager skins_;
+    TImageLists imageLists_;
+
+    QScrollArea* ScrollBox = nullptr;
+    QWidget* scrollContent_ = nullptr;
+    QWidget* panBottom = nullptr;
+    QToolButton* sbAdd = nullptr;
+    QToolButton* sbSetup = nullptr;
+    QToolButton* sbCancelMove = nullptr;
+    QLabel* htmTabrino = nullptr;
+    QLabel* lblUpdate1 = nullptr;
+    QLabel* lblUpdate2 = nullptr;
+    QTimer* tmrStartup = nullptr;
+    QSystemTrayIcon* CoolTrayIcon = nullptr;
+    QMenu* popTray = nullptr;
+};
