@@ -1,9 +1,38 @@
 #!/usr/bin/env bash
-# Starts the built program. Without a display it runs under a virtual X
-# server of its own.
+# Starts the built program. Without a display it runs on a virtual X server
+# of its own, shows the launcher through a second start, saves a screenshot
+# and keeps running until Ctrl-C.
 set -euo pipefail
-build=${1:-build}
+build=$(cd "${1:-build}" && pwd)
+program="$build/src/tabrino"
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$build/src/tabrino"
+  exec "$program"
 fi
-exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/src/tabrino"
+
+shots="$build/screenshots"
+mkdir -p "$shots"
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# -displayfd picks a free display number; no fixed number is assumed.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+read -r -t 10 number <&"$fd" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$number"
+
+"$program" &
+pids+=($!)
+sleep 2
+"$program"   # a second start asks the first to show its launcher
+sleep 1
+import -window root "$shots/launcher.png"
+echo "Tabrino runs on virtual display $DISPLAY."
+echo "Screenshot of the launcher: $shots/launcher.png"
+echo "Press Ctrl-C to stop."
+wait "${pids[1]}"
