@@ -1,0 +1,113 @@
+"""Runs the real program on a virtual X server of its own, for end-to-end tests.
+
+Each test gets fresh home, configuration, data, runtime and temporary
+folders, and its own X server on a free display number. Everything a test
+starts is stopped when it ends.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+PROGRAM = os.environ.get("TABRINO_PROGRAM", "")
+
+
+def wait_until(predicate, timeout=10.0, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(interval)
+
+
+class XServer:
+    """Xvfb with -displayfd, so no display number is assumed free."""
+
+    def __init__(self, width=1920, height=1080, dpi=96):
+        read_fd, write_fd = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+             "-dpi", str(dpi), "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            self.process.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+class TabrinoTestCase(unittest.TestCase):
+    """A fresh X server and fresh user folders for every test."""
+
+    dpi = 96
+    screen = (1920, 1080)
+
+    def setUp(self):
+        self.assertTrue(PROGRAM and os.path.exists(PROGRAM), "TABRINO_PROGRAM must name the built program")
+        self.root = tempfile.mkdtemp(prefix="tabrino-e2e-")
+        self.addCleanup(shutil.rmtree, self.root, True)
+        self.env = dict(os.environ)
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"):
+            folder = os.path.join(self.root, name.lower())
+            os.makedirs(folder, mode=0o700)
+            self.env[name] = folder
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.x = XServer(*self.screen, dpi=self.dpi)
+        self.addCleanup(self.x.stop)
+        self.env["DISPLAY"] = self.x.display
+        self.processes = []
+        self.addCleanup(self._stop_processes)
+
+    def _stop_processes(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    @property
+    def settings_folder(self):
+        return os.path.join(self.env["XDG_DATA_HOME"], "Tabrino")
+
+    def start(self):
+        process = subprocess.Popen([PROGRAM], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def run_tool(self, *args):
+        return subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
+
+    def visible_windows(self, name="Tabrino"):
+        result = self.run_tool("xdotool", "search", "--onlyvisible", "--name", f"^{name}$")
+        return [line for line in result.stdout.split() if line]
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window, from xwininfo."""
+        info = self.run_tool("xwininfo", "-id", window).stdout
+        values = {}
+        for line in info.splitlines():
+            line = line.strip()
+            for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+                if line.startswith(key + ":"):
+                    values[key] = int(line.split(":")[1])
+        return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
+
+    def screenshot(self, path):
+        self.run_tool("import", "-window", "root", path)
+        return path
