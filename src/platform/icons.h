@@ -14,6 +14,10 @@ struct RgbaImage {
     std::vector<std::uint8_t> Pixels;  // row-major, 4 bytes a pixel: R, G, B, A
 };
 
+// Prepares the icon theme; called once at start-up, after the application
+// object exists. Nothing to do where the system draws the icons.
+void InitIconTheme();
+
 // The system's large and small icon edge lengths on a monitor of that dpi.
 int LargeIconSize(int ppi);
 int SmallIconSize(int ppi);

@@ -1,6 +1,6 @@
 // Every test process gets its own home, configuration, data, runtime and
 // temporary folders, so that no test touches the real user's files.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         setenv(name, QFile::encodeName(dir).constData(), 1);
     }
-    QCoreApplication app(argc, argv);
+    // Icons and images need the GUI application; no test opens a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

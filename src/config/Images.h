@@ -1,0 +1,79 @@
+#pragma once
+// Button images: the bilinear resize of icon images, the colour lightness
+// test, the choice of icon size and the fetching of every button's icon.
+
+#include "config/ButtonList.h"
+#include "config/Settings.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace platform {
+class ShortcutResolver;
+}
+
+// An image that ResizePng cannot work on.
+class TImageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Resizes an RGB (Format_RGB888) or straight-alpha RGBA (Format_RGBA8888)
+// image in place, bilinearly, keeping its format. Throws TImageError for any
+// other format and for a new size below 1 by 1.
+void ResizePng(QImage& image, int newWidth, int newHeight);
+
+// True when red + green + blue of the colour add up to 384 or more.
+bool IsLightColor(TColor color);
+
+// The icon size that button and application images are delivered at, and
+// the system list that serves it. Used from the main thread only.
+class TImageLists {
+public:
+    // The edge length of the system list that serves icons of `size`.
+    using TListSizeRule = std::function<int(bool small, int size)>;
+
+    TImageLists();  // the platform's rule
+    explicit TImageLists(TListSizeRule listSize);
+
+    void SelectSystemImageList(bool small, int size);
+
+    // Replaces the image with the icon of the file, folder or application
+    // entry at IconSize, as straight-alpha RGBA. When there is no icon or it
+    // cannot be converted, the image keeps what it held.
+    void GetFileIconAsPng(const QString& path, QImage& image) const;
+
+    int IconSize = 0;
+    int SystemImageList = 0;  // edge length of the chosen list; 0 until chosen
+
+private:
+    TListSizeRule listSize_;
+};
+
+// Reads the icons of one batch of buttons. Resolving shortcuts needs per-
+// thread set-up, so it is done once per batch, not once per button. A button
+// without an icon keeps the image of the button fetched before it (an empty
+// image for the first).
+class TButtonIconFetcher {
+public:
+    // largeIcons: the ButtonImageSize setting is 32. The metrics are the
+    // system's large and small icon widths at the window's dpi.
+    TButtonIconFetcher(TImageLists& lists, bool largeIcons, int largeMetric, int smallMetric);
+    ~TButtonIconFetcher();
+    TButtonIconFetcher(const TButtonIconFetcher&) = delete;
+    TButtonIconFetcher& operator=(const TButtonIconFetcher&) = delete;
+
+    // Sets the option's RealLocation and replaces its PNGImage.
+    void Fetch(TButtonOption& option);
+
+private:
+    TImageLists& lists_;
+    std::unique_ptr<platform::ShortcutResolver> resolver_;
+    QImage working_;
+};
+
+// Fetches the icons of every button of the list, in order.
+void FetchButtonIcons(TButtonList& list, TImageLists& lists, bool largeIcons, int largeMetric, int smallMetric);

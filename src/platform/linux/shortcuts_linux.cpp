@@ -1,0 +1,45 @@
+// An application entry's target: the program its Exec line runs, found the
+// way the desktop would find it.
+#include "platform/shortcuts.h"
+
+#include "platform/linux/qt_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gio/gdesktopappinfo.h>
+
+namespace platform {
+
+// GIO needs no per-thread set-up.
+struct ShortcutResolver::State {};
+
+ShortcutResolver::ShortcutResolver() = default;
+ShortcutResolver::~ShortcutResolver() = default;
+
+Text ShortcutResolver::GetShortcutTarget(const Text& path) {
+    if (path.empty()) return {};
+    // Missing, unreadable or broken entries (no Exec, a TryExec that is not
+    // installed) give no info.
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(detail::Q(path)).constData());
+    if (!info) return {};
+    // The first word of Exec, unquoted the way GIO splits the line when it
+    // starts the entry (its own executable name stops at the first blank,
+    // even inside quotes).
+    QString target;
+    const char* exec = g_app_info_get_commandline(G_APP_INFO(info));
+    gchar** argv = nullptr;
+    if (exec && g_shell_parse_argv(exec, nullptr, &argv, nullptr)) {
+        if (argv[0] && *argv[0]) {
+            if (gchar* found = g_find_program_in_path(argv[0])) {
+                target = QFileInfo(QFile::decodeName(found)).absoluteFilePath();
+                g_free(found);
+            }
+        }
+        g_strfreev(argv);
+    }
+    g_object_unref(info);
+    return detail::T(target);
+}
+
+}  // namespace platform
