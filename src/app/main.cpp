@@ -3,6 +3,7 @@
 #include "config/Errors.h"
 #include "launcher/Main.h"
 #include "launcher/MessageBoxes.h"
+#include "platform/quit_signal.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     try {
         TfrmMain frmMain(config, messages);
         platform::ListenForShowRequests([&frmMain] { frmMain.DisplayTabrino(); });
+        platform::QuitOnTerminationSignals([] { QApplication::quit(); });
         result = app.exec();
     } catch (const TFileError& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Tabrino"),
