@@ -2,6 +2,7 @@
 // pipe; the UI thread's event loop reads it and quits in the normal way.
 #include "platform/quit_signal.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
@@ -20,7 +21,7 @@ void OnSignal(int) {
 
 void QuitOnTerminationSignals(std::function<void()> onQuit) {
     if (quitPipe[0] >= 0 || pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read);
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [onQuit] {
         char buffer[16];
         while (read(quitPipe[0], buffer, sizeof buffer) > 0) {
