@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPalette>
 #include <QString>
 
 using TSkinColors = QHash<QString, QColor>;
@@ -24,3 +25,10 @@ TSkinColors ParseSkinColors(const QString& styleSheet);
 
 // The key every skin must declare.
 inline const QString SkinButtonTextKey = QStringLiteral("button-text");
+
+// The palette for what the style draws without the style sheet's help
+// (check marks, arrows, link colours, inherited text): the base palette with
+// every declared role replaced. Keys are the role names in lower case with
+// dashes ("window-text", "highlighted-text", "tooltip-base", ...);
+// "disabled-text" is the text of disabled controls.
+QPalette SkinPalette(const TSkinColors& colors, const QPalette& base);

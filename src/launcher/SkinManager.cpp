@@ -1,9 +1,11 @@
 #include "launcher/SkinManager.h"
 
+#include "config/SkinStyleSheet.h"
 #include "platform/platform.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPalette>
 
 QStringList TSkinManager::DefaultSkinFolders() {
@@ -32,16 +34,21 @@ bool TSkinManager::Activate(const QString& name) {
         return false;
     }
     const QString styleSheet = QString::fromUtf8(file.readAll());
+    if (!plainPalette_) plainPalette_ = QApplication::palette();
     colors_ = ParseSkinColors(styleSheet);
     active_ = name;
-    app->setStyleSheet(styleSheet);
+    QApplication::setPalette(SkinPalette(colors_, *plainPalette_));
+    app->setStyleSheet(ResolveSkinUrls(styleSheet, QFileInfo(skin->Path).absolutePath()));
     return true;
 }
 
 void TSkinManager::UsePlainLook() {
     active_.clear();
     colors_.clear();
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setStyleSheet(QString());
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    app->setStyleSheet(QString());
+    if (plainPalette_) QApplication::setPalette(*plainPalette_);
 }
 
 QColor TSkinManager::SkinColor(const QString& key, const QColor& fallback) const {

@@ -5,8 +5,11 @@
 #include "config/SkinColors.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class TSkinManager {
 public:
@@ -22,8 +25,9 @@ public:
     // the settings dialog sees skins added while the program runs.
     QStringList SkinNames() const;
 
-    // Restyles the application with the named skin. A skin that is not found
-    // or cannot be read gives the built-in plain look and false.
+    // Restyles the application with the named skin: its style sheet, and the
+    // application palette with the colours it declares. A skin that is not
+    // found or cannot be read gives the built-in plain look and false.
     bool Activate(const QString& name);
 
     // The active skin's name; empty for the plain look.
@@ -42,4 +46,6 @@ private:
     QStringList folders_;
     QString active_;
     TSkinColors colors_;
+    // The application palette before the first skin, for the plain look.
+    std::optional<QPalette> plainPalette_;
 };

@@ -50,3 +50,30 @@ TEST(SkinColors, OnlyTheTabrinoBlockCounts) {
         EXPECT_EQ(ParseSkinColors(QString::fromUtf8(c.qss)).size(), c.count) << c.qss;
     }
 }
+
+TEST(SkinColors, PaletteTakesTheDeclaredRolesAndKeepsTheRest) {
+    QPalette base;
+    base.setColor(QPalette::Window, Qt::white);
+    base.setColor(QPalette::Link, Qt::blue);
+    base.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
+    const TSkinColors colors = ParseSkinColors(QStringLiteral(
+        "/* tabrino-skin\n"
+        "   window: #202020\n"
+        "   window-text: #E0E0E0\n"
+        "   text: #F0F0F0\n"
+        "   button-text: #D0D0D0\n"
+        "   disabled-text: #707070\n"
+        "   accent: #FF8800\n"
+        "*/"));
+    const QPalette p = SkinPalette(colors, base);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        EXPECT_EQ(p.color(group, QPalette::Window), QColor(0x20, 0x20, 0x20)) << group;
+        EXPECT_EQ(p.color(group, QPalette::Link), QColor(Qt::blue)) << group;
+    }
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::WindowText), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(p.color(QPalette::Inactive, QPalette::ButtonText), QColor(0xD0, 0xD0, 0xD0));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        EXPECT_EQ(p.color(QPalette::Disabled, role), QColor(0x70, 0x70, 0x70)) << role;
+    EXPECT_EQ(SkinPalette({}, base), base);
+}
