@@ -3,6 +3,7 @@
 #include "config/Errors.h"
 #include "launcher/Main.h"
 #include "launcher/MessageBoxes.h"
+#include "platform/icons.h"
 #include "platform/quit_signal.h"
 #include "platform/single_instance.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
 
     if (!platform::ClaimSingleInstance()) return 0;
+    platform::InitIconTheme();
 
     TMessageBoxes messages;
     TConfig config;

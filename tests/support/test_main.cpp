@@ -1,6 +1,9 @@
 // Every test process gets its own home, configuration, data, runtime and
 // temporary folders, so that no test touches the real user's files.
 #include <QGuiApplication>
+#ifdef TABRINO_TEST_WIDGETS
+#include <QApplication>
+#endif
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,9 +18,13 @@ int main(int argc, char** argv) {
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         setenv(name, QFile::encodeName(dir).constData(), 1);
     }
-    // Icons and images need the GUI application; no test opens a window.
+    // Icons and images need the GUI application; widget tests need widgets.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef TABRINO_TEST_WIDGETS
+    QApplication app(argc, argv);
+#else
     QGuiApplication app(argc, argv);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,101 @@
+#include "config/Config.h"
+#include "launcher/GroupHeader.h"
+#include "launcher/Main.h"
+
+#include "RecordingMessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The settings folder of a first start, filled with the test's files.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+    void TearDown() override { QDir(folder).removeRecursively(); }
+    void Write(const QString& name, const QByteArray& bytes) const {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString folder;
+    TConfig config;
+    RecordingMessages messages;
+};
+
+QRect Geometry(const TButtonOption& option) { return qobject_cast<QWidget*>(option.Button)->geometry(); }
+
+}  // namespace
+
+TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
+    Write("Settings.cfg", "Groups=\"Work\",\"Play & Fun\"\r\n");
+    Write("Buttons.cfg",
+          "a||Folder||/a||0||Work||\r\nb||Folder||/b||0||Work||\r\nc||Folder||/c||0||Work||\r\n"
+          "d||Folder||/d||0||Work||\r\ne||Folder||/e||0||Work||\r\nf||Folder||/f||0||Play & Fun||\r\n");
+    TfrmMain main(config, messages);
+    ASSERT_EQ(TfrmMain::PixelsPerInch(main.CurrentMonitor), 96);
+    main.DisplayButtons(false, false, false);
+
+    ASSERT_EQ(config.ButtonList.size(), 6u);
+    TfraGroupHeader* work = main.FindGroupHeader("Work");
+    TfraGroupHeader* play = main.FindGroupHeader("Play & Fun");
+    ASSERT_TRUE(work && play);
+    EXPECT_EQ(play->lblHeader->text(), "Play & Fun");
+    const int h = work->height();
+    EXPECT_EQ(work->y(), -2);
+    const int lefts[] = {8, 113, 218, 323, 8};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Geometry(*config.ButtonList[i]), QRect(lefts[i], i < 4 ? h + 3 : h + 88, 100, 80)) << i;
+        EXPECT_EQ(config.ButtonList[i]->ColIndex, i % 4);
+    }
+    // The second group starts after a partial row: H + S + 3 further down.
+    EXPECT_EQ(play->y(), h + 88 + 88);
+    EXPECT_EQ(Geometry(*config.ButtonList[5]).topLeft(), QPoint(8, play->y() + h + 5));
+    EXPECT_EQ(main.width(), 443);
+    EXPECT_EQ(main.ActualFormWidth, 443);
+}
+
+TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
+    Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
+    Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, false);
+    const QRect firstPlace = Geometry(*config.ButtonList[0]);
+    const int heightBefore = main.height();
+
+    delete config.ButtonList[0]->Button;
+    config.ButtonList.erase(config.ButtonList.begin());
+    main.ArrangeButtons();
+    EXPECT_EQ(main.FindGroupHeader("A"), nullptr);
+    ASSERT_NE(main.FindGroupHeader("B"), nullptr);
+    EXPECT_EQ(main.FindGroupHeader("B")->y(), -2);
+    EXPECT_EQ(Geometry(*config.ButtonList[0]), firstPlace);
+    EXPECT_EQ(Geometry(*config.ButtonList[1]).left(), 113);
+    EXPECT_LT(main.height(), heightBefore);
+}
+
+TEST_F(MainWindowTest, HugeListsStayInsideTheWorkAreaAndScroll) {
+    QByteArray groups = "Groups=";
+    QByteArray buttons;
+    for (int g = 0; g < 40; ++g) {
+        groups += (g ? ",\"G" : "\"G") + QByteArray::number(g) + "\"";
+        for (int i = 0; i < 13; ++i)
+            buttons += QByteArray(1000, 'x') + "||Folder||/x||0||G" + QByteArray::number(g) + "||\r\n";
+    }
+    Write("Settings.cfg", groups + "\r\nTheme=No Such Skin\r\n");
+    Write("Buttons.cfg", buttons);
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, false);
+    EXPECT_EQ(config.ButtonList.size(), 520u);
+    EXPECT_EQ(main.height(), main.MaxScreenHeight);
+    EXPECT_GT(main.width(), 443);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
