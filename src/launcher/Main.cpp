@@ -172,6 +172,7 @@ void TfrmMain::tmrStartupTimer() {
     HideTabrino();
     imageLists_.SelectSystemImageList(false, platform::LargeIconSize(PixelsPerInch(CurrentMonitor)));
     Started = true;
+    Q_EMIT StartupFinished();
 }
 
 void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {

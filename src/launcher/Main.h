@@ -69,6 +69,8 @@ Q_SIGNALS:
     // Tray menu entries that open the dialogs.
     void SettingsRequested();
     void AboutRequested();
+    // The start-up tick has run to its end.
+    void StartupFinished();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,0 +1,19 @@
+// The program's start-up up to the end of its start-up tick, then a clean
+// exit: timed as a whole process against minimal_qt.
+#include "config/Config.h"
+#include "launcher/Main.h"
+#include "launcher/MessageBoxes.h"
+#include "platform/icons.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    platform::InitIconTheme();
+    TMessageBoxes messages;
+    TConfig config;
+    TfrmMain frmMain(config, messages);
+    QObject::connect(&frmMain, &TfrmMain::StartupFinished, &app, &QApplication::quit, Qt::QueuedConnection);
+    return app.exec();
+}
