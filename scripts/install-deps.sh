@@ -14,7 +14,7 @@ packages=(
   qt6-qpa-plugins libqt6svg6 fonts-open-sans fonts-font-awesome
   hicolor-icon-theme adwaita-icon-theme
   # tests: a real X server, driving it and reading its pixels
-  xvfb xauth x11-utils xdotool imagemagick openbox python3
+  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox python3
   # the Windows platform layer: cross-compiled, its tests run under Wine
   mingw-w64 googletest wine wine64
 )

@@ -111,3 +111,32 @@ class TabrinoTestCase(unittest.TestCase):
     def screenshot(self, path):
         self.run_tool("import", "-window", "root", path)
         return path
+
+    def grab(self):
+        """The whole screen as a Screen of RGB pixels."""
+        data = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env, capture_output=True,
+                              timeout=30).stdout
+        return Screen(data)
+
+
+class Screen:
+    """A binary PPM (P6) screenshot."""
+
+    def __init__(self, data):
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        assert fields[0] == b"P6" and fields[3] == b"255", "expected an 8-bit binary PPM"
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1:]
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
