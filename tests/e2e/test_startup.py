@@ -41,6 +41,21 @@ class StartUp(TabrinoTestCase):
         self.assertTrue(10 <= header <= 40, f"window height {height} for {rows} row(s)")
         self.assertIsNone(first.poll(), "the first instance keeps running")
 
+    def test_an_unreadable_settings_file_is_reported_and_nothing_is_written(self):
+        os.makedirs(os.path.join(self.settings_folder, "Buttons.cfg"))  # a folder where the file should be
+        with open(os.path.join(self.settings_folder, "Settings.cfg"), "wb") as f:
+            f.write(b"ColCount=5\r\n")
+        program = self.start()
+        message = wait_until(lambda: self.visible_windows("Tabrino"), 10)
+        self.assertTrue(message, "an error box is shown")
+        self.run_tool("xdotool", "key", "--window", message[0], "Return")
+        self.assertEqual(program.wait(10), 1)
+        output = program.stdout.read().decode()
+        self.assertNotIn("Segmentation", output)
+        self.assertEqual(sorted(os.listdir(self.settings_folder)), ["Buttons.cfg", "Settings.cfg"])
+        with open(os.path.join(self.settings_folder, "Settings.cfg"), "rb") as f:
+            self.assertEqual(f.read(), b"ColCount=5\r\n")
+
 
 if __name__ == "__main__":
     unittest.main()
