@@ -1,5 +1,8 @@
 // The Windows tests run in a COM apartment, as the program's user-interface
-// thread does. Crashes end the process instead of waiting on a dialog.
+// thread does. Crashes end the process instead of waiting on a dialog. The
+// same program also serves as the child process of a few tests.
+#include "Processes.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -7,6 +10,7 @@
 
 int main(int argc, char** argv) {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    if (int exitCode = 0; RunHelperMode(exitCode)) return exitCode;
     if (FAILED(OleInitialize(nullptr))) return 2;
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
