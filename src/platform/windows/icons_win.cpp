@@ -97,6 +97,9 @@ bool IconToRgba(HICON icon, RgbaImage& image) {
 
 }  // namespace detail
 
+// The shell draws the icons; there is no theme to prepare.
+void InitIconTheme() {}
+
 int LargeIconSize(int ppi) { return GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(ppi)); }
 
 int SmallIconSize(int ppi) { return GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(ppi)); }

@@ -1,10 +1,10 @@
-// Windows ends a session by sending the windows WM_QUERYENDSESSION and
-// WM_ENDSESSION, which Qt turns into a normal quit of the event loop; there
-// are no termination signals to listen for.
+// The end of the session reaches the windows as WM_QUERYENDSESSION and
+// WM_ENDSESSION, which Qt already turns into a clean quit; Windows has no
+// signals to watch besides.
 #include "platform/quit_signal.h"
 
 namespace platform {
 
-void QuitOnTerminationSignals(std::function<void()>) {}
+void QuitOnTerminationSignals(std::function<void()> /*onQuit*/) {}
 
 }  // namespace platform
