@@ -35,10 +35,18 @@ fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-windows}
+for tool in x86_64-w64-mingw32-g++-posix wine wineserver xvfb-run; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "test-windows: $tool is missing; scripts/install-deps.sh installs it" >&2
+    exit 1
+  fi
+done
+start=$SECONDS
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root/tests/windows" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release
 fi
 cmake --build "$build" -j "$(nproc)"
+echo "Windows tests built in $((SECONDS - start)) s"
 exec xvfb-run -a "$0" --under-x "$build/windows_tests.exe"

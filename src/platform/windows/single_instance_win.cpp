@@ -35,6 +35,7 @@ bool ClaimSingleInstance() {
 }
 
 void ListenForShowRequests(std::function<void()> onShow) {
+    requestWindow.reset();
     requestWindow = std::make_unique<detail::HiddenWindow>(
         WindowClass, [onShow = std::move(onShow)](UINT message, WPARAM, LPARAM) {
             if (message != ShowRequest) return false;
