@@ -8,6 +8,19 @@
 #include <QFileInfo>
 #include <QPalette>
 
+#include <optional>
+
+namespace {
+
+// The application palette before the first skin, for the plain look. Kept
+// for the process, as the palette itself is, whichever manager restores it.
+std::optional<QPalette>& PlainPalette() {
+    static std::optional<QPalette> palette;
+    return palette;
+}
+
+}  // namespace
+
 QStringList TSkinManager::DefaultSkinFolders() {
     QStringList folders{QString::fromStdU16String(platform::GetProgramFolder()) + QStringLiteral("Skins")};
 #ifdef TABRINO_INSTALLED_SKINS
@@ -34,10 +47,10 @@ bool TSkinManager::Activate(const QString& name) {
         return false;
     }
     const QString styleSheet = QString::fromUtf8(file.readAll());
-    if (!plainPalette_) plainPalette_ = QApplication::palette();
+    if (!PlainPalette()) PlainPalette() = QApplication::palette();
     colors_ = ParseSkinColors(styleSheet);
     active_ = name;
-    QApplication::setPalette(SkinPalette(colors_, *plainPalette_));
+    QApplication::setPalette(SkinPalette(colors_, *PlainPalette()));
     app->setStyleSheet(ResolveSkinUrls(styleSheet, QFileInfo(skin->Path).absolutePath()));
     return true;
 }
@@ -48,7 +61,7 @@ void TSkinManager::UsePlainLook() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return;
     app->setStyleSheet(QString());
-    if (plainPalette_) QApplication::setPalette(*plainPalette_);
+    if (PlainPalette()) QApplication::setPalette(*PlainPalette());
 }
 
 QColor TSkinManager::SkinColor(const QString& key, const QColor& fallback) const {

@@ -5,11 +5,8 @@
 #include "config/SkinColors.h"
 
 #include <QColor>
-#include <QPalette>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class TSkinManager {
 public:
@@ -46,6 +43,4 @@ private:
     QStringList folders_;
     QString active_;
     TSkinColors colors_;
-    // The application palette before the first skin, for the plain look.
-    std::optional<QPalette> plainPalette_;
 };
