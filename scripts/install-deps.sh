@@ -15,6 +15,8 @@ packages=(
   hicolor-icon-theme adwaita-icon-theme
   # tests: a real X server, driving it and reading its pixels
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox python3
+  # tests: a private message bus standing in for the system bus
+  dbus-daemon
   # the Windows platform layer: cross-compiled, its tests run under Wine
   mingw-w64 googletest wine wine64
 )

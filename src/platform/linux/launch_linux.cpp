@@ -1,0 +1,97 @@
+// Opening targets the way the desktop does. App entries go through GIO,
+// which knows their field codes, Terminal and Path. An executable file is
+// started directly: its parameters are split the way a shell splits a
+// command line, but no shell ever sees them. Everything else goes to the
+// default handler that the desktop's mimeapps.list names, looked up by GIO
+// so that a type without a handler is a failure we can see (xdg-open would
+// report success as soon as it starts).
+#include "platform/launch.h"
+
+#include "platform/linux/qt_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+bool LaunchEntry(const QString& path) {
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
+    if (!info) return false;
+    const bool started = g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, nullptr);
+    g_object_unref(info);
+    return started;
+}
+
+bool OpenWithDefaultHandler(const QUrl& url) {
+    return url.isValid() &&
+           g_app_info_launch_default_for_uri(url.toString(QUrl::FullyEncoded).toUtf8().constData(), nullptr, nullptr);
+}
+
+// Shell quoting without expansion. Nothing for a text that does not parse
+// (an unclosed quote), so that such a button fails visibly.
+std::optional<QStringList> SplitParameters(const QString& parameters) {
+    if (parameters.trimmed().isEmpty()) return QStringList();
+    gchar** argv = nullptr;
+    if (!g_shell_parse_argv(parameters.toUtf8().constData(), nullptr, &argv, nullptr)) return std::nullopt;
+    QStringList arguments;
+    for (gchar** arg = argv; *arg; ++arg) arguments << QString::fromUtf8(*arg);
+    g_strfreev(argv);
+    return arguments;
+}
+
+bool StartProgram(const QString& program, const QString& parameters, const QString& folder) {
+    const std::optional<QStringList> arguments = SplitParameters(parameters);
+    return arguments && QProcess::startDetached(program, *arguments, folder);
+}
+
+// pkexec starts in root's home unless told to keep the caller's folder
+// (polkit 121 and later).
+bool StartAsAdministrator(const QString& program, const QString& folder) {
+    return QProcess::startDetached(QStringLiteral("pkexec"), {QStringLiteral("--keep-cwd"), program}, folder);
+}
+
+bool Start(const LaunchTarget& target) {
+    const QString location = detail::Q(target.Location);
+    switch (target.Kind) {
+    case TargetKind::App:
+        return LaunchEntry(location);
+    case TargetKind::Website:
+        return OpenWithDefaultHandler(QUrl::fromUserInput(location));
+    case TargetKind::Folder:
+        return OpenWithDefaultHandler(QUrl::fromLocalFile(location));
+    case TargetKind::File:
+        break;
+    }
+    const QString folder = detail::Q(target.WorkingFolder);
+    if (target.RunAsAdmin) return StartAsAdministrator(location, folder);
+    const QFileInfo file(location);
+    if (file.isFile() && file.isExecutable()) return StartProgram(location, detail::Q(target.Parameters), folder);
+    return OpenWithDefaultHandler(QUrl::fromLocalFile(location));
+}
+
+// The folder itself, or the folder that holds the location.
+void ShowInFileManager(const QString& location) {
+    const QFileInfo info(location);
+    OpenWithDefaultHandler(QUrl::fromLocalFile(info.isDir() ? info.absoluteFilePath() : info.absolutePath()));
+}
+
+}  // namespace
+
+bool OpenTarget(const LaunchTarget& target) {
+    if (Start(target)) return true;
+    // A web address has no folder to show.
+    if (target.Kind != TargetKind::Website && !target.Location.empty()) ShowInFileManager(detail::Q(target.Location));
+    return false;
+}
+
+}  // namespace platform
