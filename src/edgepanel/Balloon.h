@@ -1,0 +1,34 @@
+#pragma once
+// The welcome balloon of the first run: a speech balloon pointing at the
+// edge panel. A click anywhere on it closes it.
+
+#include "platform/taskbar.h"
+
+#include <QImage>
+#include <QWidget>
+
+class TfrmBalloon : public QWidget {
+    Q_OBJECT
+public:
+    // owner: the main window, which frees the balloon. hover: the edge panel,
+    // whose place the balloon takes its own from each time it is shown.
+    TfrmBalloon(QWidget* owner, const QWidget& hover, platform::TTaskbarPosition taskbar, int ppi);
+
+    // Draws the picture and gives the window its shape and size.
+    void ShapeBalloon();
+
+    QWidget* lblMsg1 = nullptr;
+    QWidget* lblMsg2 = nullptr;
+    const QImage& BackBitmap() const { return BackBitmap_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const QWidget& hover_;
+    platform::TTaskbarPosition taskbar_;
+    int ppi_;
+    QImage BackBitmap_;
+};

@@ -1,0 +1,161 @@
+#include "edgepanel/Balloon.h"
+#include "edgepanel/EdgePanelImage.h"
+#include "edgepanel/Hover.h"
+#include "launcher/Main.h"
+
+#include "RecordingMessages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+qint64 Area(const QRegion& region) {
+    qint64 area = 0;
+    for (const QRect& r : region) area += qint64(r.width()) * r.height();
+    return area;
+}
+
+void Click(QWidget& widget, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+void Enter(QWidget& widget) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), widget.mapToGlobal(QPointF(1, 1)));
+    QApplication::sendEvent(&widget, &enter);
+}
+
+// The real main window on the offscreen screen, with a fresh settings folder.
+class EdgePanelWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(Folder()).removeRecursively();
+        main_ = std::make_unique<TfrmMain>(config_, messages_);
+        main_->CurrentMonitor = QGuiApplication::primaryScreen();
+        monitor_ = main_->CurrentMonitor->geometry();
+    }
+    void TearDown() override {
+        main_.reset();
+        qApp->setStyleSheet(QString());
+        QDir(Folder()).removeRecursively();
+    }
+    static QString Folder() {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
+    }
+    TSettings& Settings() { return config_.Settings; }
+
+    TConfig config_;
+    RecordingMessages messages_;
+    std::unique_ptr<TfrmMain> main_;
+    QRect monitor_;
+};
+
+}  // namespace
+
+TEST_F(EdgePanelWindows, PanelIsTheShapedStripOnItsMonitorWhateverTheSkin) {
+    // A skin that would paint every widget if it could reach the panel.
+    qApp->setStyleSheet("* { background: #00ff00; color: white; font-size: 40px; border: 3px solid blue; }");
+    TfrmHover hover(*main_);
+    hover.show();
+    EXPECT_EQ(hover.size(), QSize(80, 5));
+    EXPECT_EQ(hover.pos(), QPoint(monitor_.left() + (monitor_.width() - 80) / 2, monitor_.top()));
+    EXPECT_EQ(Area(hover.mask()), 80 * 5 - 2);
+    EXPECT_FALSE(hover.mask().contains(QPoint(0, 4)));
+    EXPECT_FALSE(hover.mask().contains(QPoint(79, 4)));
+    EXPECT_EQ(hover.grab().toImage().convertToFormat(QImage::Format_RGB32), hover.BackBitmap());
+}
+
+TEST_F(EdgePanelWindows, HandWrittenSizesAndOffsetsKeepThePanelOnItsMonitor) {
+    struct Case {
+        int width, height, offset;
+    };
+    for (const Case& c :
+         {Case{5000, 5, 50}, Case{80, 5000, 150}, Case{0, -3, -20}, Case{1, 1, 100}, Case{80, 5, 100}}) {
+        Settings().EdgePanelWidth = c.width;
+        Settings().EdgePanelHeight = c.height;
+        Settings().EdgePanelOffset = c.offset;
+        TfrmHover hover(*main_);
+        hover.show();
+        EXPECT_TRUE(monitor_.contains(hover.geometry())) << c.width << "x" << c.height << " at " << c.offset;
+        EXPECT_FALSE(hover.mask().isEmpty());
+    }
+}
+
+TEST_F(EdgePanelWindows, ClickOrPointingShowsTheLauncherByTheSetting) {
+    struct Case {
+        int action;
+        bool byClick, byPointing;
+    };
+    for (const Case& c : {Case{1, true, false}, Case{0, false, true}, Case{7, false, false}}) {
+        Settings().MouseDisplayAction = c.action;
+        TfrmHover hover(*main_);
+        hover.show();
+        main_->hide();
+        Click(hover, QPoint(40, 2));
+        EXPECT_EQ(main_->isVisible(), c.byClick) << "action " << c.action;
+        main_->hide();
+        hover.show();
+        Enter(hover);
+        EXPECT_EQ(main_->isVisible(), c.byPointing) << "action " << c.action;
+        main_->hide();
+    }
+}
+
+TEST_F(EdgePanelWindows, HiddenPanelDoesNotShowTheLauncher) {
+    Settings().MouseDisplayAction = 1;
+    TfrmHover hover(*main_);
+    hover.show();
+    hover.hide();
+    main_->hide();
+    Click(hover, QPoint(40, 2));
+    EXPECT_FALSE(main_->isVisible());
+}
+
+TEST_F(EdgePanelWindows, BalloonPointsAtThePanelAndClosesOnAClick) {
+    qApp->setStyleSheet("* { background: #00ff00; color: white; font-size: 40px; }");
+    for (const auto taskbar : {platform::ttpBottomOrSide, platform::ttpTop}) {
+        QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        panel.setGeometry(taskbar == platform::ttpTop ? QRect(920, 1075, 80, 5) : QRect(920, 0, 80, 5));
+        TfrmBalloon balloon(main_.get(), panel, taskbar, 144);
+        balloon.show();
+        const QRect g = balloon.geometry();
+        SCOPED_TRACE(int(taskbar));
+        EXPECT_EQ(g.left(), 936);
+        if (taskbar == platform::ttpTop)
+            EXPECT_EQ(g.bottom(), 1074);
+        else
+            EXPECT_EQ(g.top(), 6);
+        // The longer text sets the width, with P = 20 at 144 dpi on each side.
+        EXPECT_EQ(g.width(), 20 + balloon.lblMsg2->width() + 20);
+        EXPECT_GT(balloon.lblMsg2->width(), balloon.lblMsg1->width());
+        EXPECT_LT(balloon.lblMsg1->height(), 30);  // 13 pixels, not the skin's 40
+        EXPECT_EQ(balloon.mask(), ShapeFromKeyColor(balloon.BackBitmap(), TransparentColor));
+
+        // The text is black on the balloon's fill, never the skin's colours.
+        const QImage shot = balloon.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect text = balloon.lblMsg1->geometry();
+        bool dark = false;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                ASSERT_NE(c, QColor(0, 255, 0)) << x << "," << y;
+                dark = dark || (c.red() < 60 && c.green() < 60 && c.blue() < 60);
+            }
+        EXPECT_TRUE(dark);
+
+        // A click on the text or on the body closes it.
+        Click(*balloon.lblMsg2, QPoint(2, 2));
+        EXPECT_FALSE(balloon.isVisible());
+        balloon.show();
+        Click(balloon, QPoint(g.width() / 2, g.height() / 2));
+        EXPECT_FALSE(balloon.isVisible());
+    }
+}
