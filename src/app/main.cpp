@@ -1,6 +1,7 @@
 // The process entry: one instance per user, then the launcher window.
 #include "config/Config.h"
 #include "config/Errors.h"
+#include "edgepanel/Hover.h"
 #include "launcher/Main.h"
 #include "launcher/MessageBoxes.h"
 #include "platform/icons.h"
@@ -27,9 +28,12 @@ int main(int argc, char** argv) {
     int result = 0;
     try {
         TfrmMain frmMain(config, messages);
+        TfrmHover frmHover(frmMain);
+        frmMain.Hover = &frmHover;
         platform::ListenForShowRequests([&frmMain] { frmMain.DisplayTabrino(); });
         platform::QuitOnTerminationSignals([] { QApplication::quit(); });
         result = app.exec();
+        frmMain.Hover = nullptr;
     } catch (const TFileError& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Tabrino"),
                               QStringLiteral("Tabrino cannot use its settings file\n%1\n\n%2")

@@ -24,6 +24,14 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        const bool handled = QWidget::event(event);
+        // A style sheet that gives plain widgets a background marks this one
+        // for it while polishing it; the balloon's picture must show through.
+        if (event->type() == QEvent::Polish) setAttribute(Qt::WA_StyledBackground, false);
+        return handled;
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setFont(font_);

@@ -12,7 +12,14 @@
 #include "launcher/LauncherButton.h"
 #include "launcher/Placement.h"
 #include "launcher/ProductIcon.h"
+#include "launcher/ShowAnimation.h"
+#include "launcher/TargetOpening.h"
+#include "edgepanel/Balloon.h"
+#include "edgepanel/Hover.h"
+#include "platform/foreground.h"
 #include "platform/icons.h"
+#include "platform/mouse_hook.h"
+#include "platform/power.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -113,6 +120,12 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive) ApplicationEventsDeactivate();
     });
+    connect(qApp, &QGuiApplication::screenAdded, this, &TfrmMain::ScreensChanged);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TfrmMain::ScreensChanged);
+    MouseLogger = std::make_unique<platform::MouseHook>([this](int x, int y) { MouseLoggerMouseMove(QPoint(x, y)); });
+    platform::ListenForPowerEvents([this] {
+        if (Hover) Hover->ResumeRepaint();
+    });
 
     LoadButtons(config_.ButtonList, config_.SettingsFolder(), config_.Settings.Groups);
     CreateTray();
@@ -125,6 +138,9 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
 }
 
 TfrmMain::~TfrmMain() {
+    platform::StopPowerEvents();
+    MouseLogger.reset();
+    FreeBalloon();
     // The controls go with the window; the records with the list.
     for (auto& option : config_.ButtonList) option->Button = nullptr;
     config_.ButtonList.clear();
@@ -165,11 +181,16 @@ void TfrmMain::miSettingsClick() {
 }
 
 void TfrmMain::tmrStartupTimer() {
+    MouseLogger->SetActive(true);
     MouseLoggerMouseMove(QCursor::pos());
     OldPixelsPerInch = PixelsPerInch(CurrentMonitor);
     if (OldPixelsPerInch != 96) ReformatFormOnDisplay = true;
     DisplayButtons(false, false, true);
     HideTabrino();
+    if (config_.Settings.FirstRun && Hover) {
+        Balloon = new TfrmBalloon(this, *Hover, TaskbarPosition, PixelsPerInch(CurrentMonitor));
+        Balloon->show();
+    }
     imageLists_.SelectSystemImageList(false, platform::LargeIconSize(PixelsPerInch(CurrentMonitor)));
     Started = true;
     Q_EMIT StartupFinished();
@@ -179,7 +200,9 @@ void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {
     CurrentMonitor = ScreenNearest(point);
     const int number = int(QGuiApplication::screens().indexOf(CurrentMonitor));
     if (number == CurrentMonitorNum) return;
+    FreeBalloon();
     CurrentMonitorNum = number;
+    if (Hover) Hover->PositionOnScreen();
     if (isVisible()) return;
     const int ppi = PixelsPerInch(CurrentMonitor);
     if (ppi == OldPixelsPerInch) {
@@ -233,6 +256,7 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
         auto* button = new TLauncherButton(scrollContent_, option.Caption, buttonFont, imageLeft);
         button->setGeometry(place.Left, place.Top, m.W, m.H);
         button->SetImage(option.PNGImage);
+        connect(button, &QToolButton::clicked, this, [this, button] { LauncherButtonClick(button); });
         option.Button = button;
         option.ColIndex = place.ColIndex;
         button->show();
@@ -341,6 +365,7 @@ void TfrmMain::PositionBottomPanel() {
 }
 
 void TfrmMain::DisplayTabrino() {
+    if (Balloon && Balloon->isVisible()) FreeBalloon();
     if (ReformatFormOnDisplay) {
         DisplayButtons(false, false, true);
         ReformatFormOnDisplay = false;
@@ -350,16 +375,43 @@ void TfrmMain::DisplayTabrino() {
     move(LauncherLeft(config_.Settings.EdgePanelOffset, monitor, ActualFormWidth),
          LauncherTop(TaskbarPosition, monitor, height()));
     ScrollBox->verticalScrollBar()->setValue(0);
-    show();
-    raise();
-    activateWindow();
     setFocus();
+    ShowAnimated(this, config_.Settings.DisplayAnimation, TaskbarPosition);
+    if (Hover) Hover->hide();
+    platform::TakeForeground(winId());
+    MouseLogger->SetActive(false);
 }
 
-void TfrmMain::HideTabrino() { hide(); }
+void TfrmMain::HideTabrino() {
+    hide();
+    if (Hover) Hover->show();
+    MouseLogger->SetActive(true);
+}
 
 void TfrmMain::ApplicationEventsDeactivate() {
     if (isVisible()) HideTabrino();
+}
+
+void TfrmMain::FreeBalloon() {
+    delete Balloon.data();
+    Balloon = nullptr;
+}
+
+void TfrmMain::ScreensChanged() {
+    // A monitor came or went: place everything again on the monitor under
+    // the pointer, so that nothing is left off-screen.
+    CurrentMonitorNum = -1;
+    MouseLoggerMouseMove(QCursor::pos());
+    if (isVisible()) DisplayTabrino();
+}
+
+void TfrmMain::LauncherButtonClick(QObject* button) {
+    const int index = ButtonIndexOfControl(config_.ButtonList, button);
+    const TButtonOption* option = index >= 0 ? config_.ButtonList[size_t(index)].get() : nullptr;
+    const TButtonClickAction action = ButtonClickAction(option, MoveMode);
+    if (action.Kind == TButtonClickKind::Ignore) return;
+    HideTabrino();
+    PerformButtonClickAction(action, messages_);
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class IMessages;
 class QLabel;
@@ -19,6 +20,12 @@ class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
 class TfraGroupHeader;
+class TfrmBalloon;
+class TfrmHover;
+
+namespace platform {
+class MouseHook;
+}
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -44,6 +51,9 @@ public:
     // The header of a group, or nullptr.
     TfraGroupHeader* FindGroupHeader(const QString& group) const;
 
+    // A launcher button was clicked.
+    void LauncherButtonClick(QObject* button);
+
     // Lay the buttons out afresh before the next showing.
     bool ReformatFormOnDisplay = false;
     QToolButton* SelectedButton = nullptr;
@@ -56,6 +66,9 @@ public:
     int MaxScreenHeight = 0;
     int OldPixelsPerInch = 96;
     int ActualFormWidth = 0;
+
+    // The edge panel, made right after this window.
+    TfrmHover* Hover = nullptr;
 
     TConfig& Config() { return config_; }
     TSkinManager& SkinManager() { return skins_; }
@@ -81,6 +94,8 @@ private:
     void miSettingsClick();
     void CreateTray();
     void ApplicationEventsDeactivate();
+    void FreeBalloon();
+    void ScreensChanged();
     int ScrollBarWidth() const;
 
     TConfig& config_;
@@ -100,4 +115,6 @@ private:
     QTimer* tmrStartup = nullptr;
     QSystemTrayIcon* CoolTrayIcon = nullptr;
     QMenu* popTray = nullptr;
+    QPointer<TfrmBalloon> Balloon;
+    std::unique_ptr<platform::MouseHook> MouseLogger;
 };

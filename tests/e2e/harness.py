@@ -97,6 +97,17 @@ class TabrinoTestCase(unittest.TestCase):
         result = self.run_tool("xdotool", "search", "--onlyvisible", "--name", f"^{name}$")
         return [line for line in result.stdout.split() if line]
 
+    def windows_of_size(self, accept):
+        """The visible windows of the program whose (x, y, w, h) the test accepts."""
+        return [w for w in self.visible_windows() if accept(self.geometry(w))]
+
+    def launcher(self):
+        """The launcher window, when it shows: far larger than the panel and the balloon."""
+        return self.windows_of_size(lambda g: g[2] >= 300 and g[3] >= 120)
+
+    def edge_panel(self, size=(80, 5)):
+        return self.windows_of_size(lambda g: (g[2], g[3]) == size)
+
     def geometry(self, window):
         """(x, y, width, height) of a window, from xwininfo."""
         info = self.run_tool("xwininfo", "-id", window).stdout

@@ -26,11 +26,12 @@ class StartUp(TabrinoTestCase):
         with open(autostart) as f:
             self.assertIn(f'Exec="{os.path.realpath(self.processes[0].args[0])}"', f.read())
 
-        # Hidden after the start-up tick.
-        self.assertTrue(wait_until(lambda: not self.visible_windows(), 3))
+        # Hidden after the start-up tick, the edge panel showing instead.
+        self.assertTrue(wait_until(self.edge_panel, 5))
+        self.assertFalse(self.launcher())
         second = self.start()
         self.assertEqual(second.wait(10), 0)
-        windows = wait_until(self.visible_windows, 5)
+        windows = wait_until(self.launcher, 5)
         self.assertEqual(len(windows), 1, "the running instance shows its launcher")
         x, y, width, height = self.geometry(windows[0])
         self.assertEqual((x, y, width), (738, 0, 443))  # centred on 1920, defaults at 96 dpi
