@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program. Without a display it runs on a virtual X server
-# of its own, shows the launcher through a second start, saves a screenshot
-# and keeps running until Ctrl-C.
+# of its own, saves a screenshot of the idle edge panel, clicks the panel,
+# saves a screenshot of the launcher, and keeps running until Ctrl-C.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 program="$build/src/tabrino"
@@ -29,10 +29,23 @@ export DISPLAY=":$number"
 "$program" &
 pids+=($!)
 sleep 2
-"$program"   # a second start asks the first to show its launcher
+import -window root "$shots/edge-panel.png"
+
+# The edge panel is the small visible window of the program; click its middle.
+panel=""
+for window in $(xdotool search --onlyvisible --name '^Tabrino$' 2>/dev/null); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [ "$HEIGHT" -le 50 ]; then panel="$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"; fi
+done
+if [ -n "$panel" ]; then
+  xdotool mousemove $panel click 1
+else
+  "$program"   # no panel found: a second start asks the first to show its launcher
+fi
 sleep 1
 import -window root "$shots/launcher.png"
 echo "Tabrino runs on virtual display $DISPLAY."
-echo "Screenshot of the launcher: $shots/launcher.png"
+echo "Screenshot of the edge panel: $shots/edge-panel.png"
+echo "Screenshot of the launcher:   $shots/launcher.png"
 echo "Press Ctrl-C to stop."
 wait "${pids[1]}"
