@@ -71,8 +71,10 @@ private:
 
 QWidget* MakeHeader(const QString& caption, int width, QColor rule, QWidget* parent) {
     auto* frame = new QWidget(parent);
-    auto* label = new QLabel(caption, frame);
+    auto* label = new QLabel(frame);
     label->setObjectName(QStringLiteral("lblHeader"));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
     label->setFont(PixelFont(13));
     label->adjustSize();
     frame->resize(width, label->height());
@@ -146,7 +148,7 @@ QWidget* MakeLauncher(const TSkinManager& skins, int optionCount, int workArea, 
     int contentHeight = 0;
     const int contentWidth = layout.ScrollBoxWidth - (layout.Scrolls ? scrollBarWidth : 0);
     for (const THeaderPlace& h : layout.Headers) {
-        QWidget* header = MakeHeader(HeaderCaption(h.Group), contentWidth, rule, content);
+        QWidget* header = MakeHeader(h.Group.isEmpty() ? HeaderCaption(h.Group) : h.Group, contentWidth, rule, content);
         header->move(0, h.Top);
     }
     for (int i = 0; i < optionCount; ++i) {
