@@ -24,14 +24,17 @@ def wait_until(predicate, timeout=10.0, interval=0.05):
 
 
 class XServer:
-    """Xvfb with -displayfd, so no display number is assumed free."""
+    """Xvfb with -displayfd, so no display number is assumed free. Several
+    screens become RandR monitors side by side on one X screen."""
 
-    def __init__(self, width=1920, height=1080, dpi=96):
+    def __init__(self, screens=((1920, 1080),), dpi=96):
         read_fd, write_fd = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
-             "-dpi", str(dpi), "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        width = sum(w for w, _ in screens)
+        height = max(h for _, h in screens)
+        args = ["Xvfb", "-displayfd", str(write_fd), "-nolisten", "tcp", "-noreset", "-dpi", str(dpi),
+                "-screen", "0", f"{width}x{height}x24"]
+        self.process = subprocess.Popen(args, pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             number = pipe.readline().strip()
@@ -39,6 +42,21 @@ class XServer:
             self.process.kill()
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
+        env = dict(os.environ, DISPLAY=self.display)
+        if len(screens) > 1:
+            left = 0
+            for index, (w, h) in enumerate(screens):
+                # The physical size keeps the monitor at the server's dpi.
+                mm_w, mm_h = round(w * 25.4 / dpi), round(h * 25.4 / dpi)
+                subprocess.run(["xrandr", "--setmonitor", f"monitor{index}", f"{w}/{mm_w}x{h}/{mm_h}+{left}+0",
+                                "screen" if index == 0 else "none"], env=env, check=True, timeout=30,
+                               capture_output=True)
+                left += w
+        if dpi != 96:
+            # Qt takes the dpi of an X screen from Xft.dpi, not from the
+            # server's idea of its size.
+            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, env=env, check=True,
+                           timeout=30)
 
     def stop(self):
         self.process.terminate()
@@ -53,7 +71,7 @@ class TabrinoTestCase(unittest.TestCase):
     """A fresh X server and fresh user folders for every test."""
 
     dpi = 96
-    screen = (1920, 1080)
+    screens = [(1920, 1080)]
 
     def setUp(self):
         self.assertTrue(PROGRAM and os.path.exists(PROGRAM), "TABRINO_PROGRAM must name the built program")
@@ -65,7 +83,7 @@ class TabrinoTestCase(unittest.TestCase):
             os.makedirs(folder, mode=0o700)
             self.env[name] = folder
         self.env.pop("QT_QPA_PLATFORM", None)
-        self.x = XServer(*self.screen, dpi=self.dpi)
+        self.x = XServer(self.screens, dpi=self.dpi)
         self.addCleanup(self.x.stop)
         self.env["DISPLAY"] = self.x.display
         self.processes = []
@@ -125,9 +143,21 @@ class TabrinoTestCase(unittest.TestCase):
 
     def grab(self):
         """The whole screen as a Screen of RGB pixels."""
-        data = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env, capture_output=True,
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
                               timeout=30).stdout
         return Screen(data)
+
+
+def scramble(text, key, alphabet="ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-"):
+    """Button parameters as Buttons.cfg stores them, with the least filler."""
+    rotor = list(key)
+    out = [next(c for c in alphabet if c not in key)]
+    for unit in text.encode("utf-16-le").hex(" ", 2).split():
+        code = int.from_bytes(bytes.fromhex(unit), "little")
+        for index in (code % 16, code // 16):
+            out.append(rotor[index])
+            rotor.insert(0, rotor.pop())
+    return "".join(out)
 
 
 class Screen:
