@@ -62,7 +62,8 @@ TEST_F(IconsLinux, EntriesFilesAndFoldersGetDistinctIconsAtAnySize) {
         WriteEntry("terminal.desktop", "Icon=utilities-terminal\nExec=sh\n"),  // theme has 24 and 48 only
         WriteEntry("folder-look.desktop", "Icon=user-home\nExec=sh\n"),
     };
-    const QString paths[] = {entries[0], entries[1], dir.file("notes.txt"), dir.path(), "/bin/sh"};
+    const QString paths[] = {entries[0], entries[1], dir.file("notes.txt"), dir.path(), "/bin/sh",
+                             "https://www.example.org/?q=1"};
     for (int size : {16, 20, 32, 48}) {
         std::vector<QImage> icons;
         for (const QString& path : paths) {

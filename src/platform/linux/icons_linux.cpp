@@ -131,15 +131,27 @@ Text IconSource(const Text& location, const Text& realLocation, bool isApp) {
     return isApp ? location : realLocation;
 }
 
+namespace {
+bool IsWebAddress(const QString& text) {
+    for (const char* scheme : {"http://", "https://", "ftp://", "www."})
+        if (text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) return true;
+    return false;
+}
+}  // namespace
+
 bool GetFileIcon(const Text& path, int listSize, RgbaImage& image) {
     if (path.empty() || listSize < 1 || !HaveGuiApplication()) return false;
     const QString file = detail::Q(path);
-    const QFileInfo info(file);
-    if (!info.exists()) return false;
-
     QIcon icon;
-    if (info.isFile() && file.endsWith(QLatin1String(".desktop"))) icon = ApplicationIcon(file);
-    if (icon.isNull()) icon = MimeIcon(info);  // also for an entry that names no usable icon
+    if (IsWebAddress(file)) {
+        // The desktop shows a web address with its browser's icon.
+        icon = QIcon::fromTheme(QStringLiteral("web-browser"), QIcon::fromTheme(QStringLiteral("text-html")));
+    } else {
+        const QFileInfo info(file);
+        if (!info.exists()) return false;
+        if (info.isFile() && file.endsWith(QLatin1String(".desktop"))) icon = ApplicationIcon(file);
+        if (icon.isNull()) icon = MimeIcon(info);  // also for an entry that names no usable icon
+    }
     if (icon.isNull()) return false;
 
     const QImage rendered = Render(icon, listSize);
