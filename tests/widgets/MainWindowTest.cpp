@@ -82,6 +82,26 @@ TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
     EXPECT_LT(main.height(), heightBefore);
 }
 
+TEST_F(MainWindowTest, ShowingAndHidingReadNoIcons) {
+    Write("Settings.cfg", "Groups=\"G\"\r\n");
+    Write("Buttons.cfg", "a||Folder||/tmp||0||G||\r\nb||File||/bin/sh||0||G||\r\n");
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, true);
+    std::vector<qint64> keys;
+    for (const auto& option : config.ButtonList) keys.push_back(option->PNGImage.cacheKey());
+    for (int i = 0; i < 3; ++i) {
+        main.DisplayTabrino();
+        main.HideTabrino();
+    }
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(config.ButtonList[i]->PNGImage.cacheKey(), keys[i]);
+
+    // After a change of settings or buttons the next showing reads them anew.
+    main.ReformatFormOnDisplay = true;
+    main.DisplayTabrino();
+    EXPECT_NE(config.ButtonList[0]->PNGImage.cacheKey(), keys[0]);
+    EXPECT_FALSE(main.ReformatFormOnDisplay);
+}
+
 TEST_F(MainWindowTest, HugeListsStayInsideTheWorkAreaAndScroll) {
     QByteArray groups = "Groups=";
     QByteArray buttons;
