@@ -19,6 +19,8 @@ packages=(
   dbus-daemon
   # the Windows platform layer: cross-compiled, its tests run under Wine
   mingw-w64 googletest wine wine64
+  # the whole program for Windows: unpacking or building its static Qt
+  xz-utils dpkg-dev
 )
 
 missing=()

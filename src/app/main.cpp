@@ -2,6 +2,7 @@
 #include "config/Config.h"
 #include "config/Errors.h"
 #include "edgepanel/Hover.h"
+#include "launcher/BundledFonts.h"
 #include "launcher/Main.h"
 #include "launcher/MessageBoxes.h"
 #include "platform/icons.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
 
     if (!platform::ClaimSingleInstance()) return 0;
+    LoadBundledFonts();
     platform::InitIconTheme();
 
     TMessageBoxes messages;
