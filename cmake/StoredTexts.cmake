@@ -38,3 +38,12 @@ function(tabrino_check_params_key key)
   endforeach()
 endfunction()
 tabrino_check_params_key("${TABRINO_PARAMS_KEY}")
+
+# The key that update installers must be signed with: the raw 32-byte
+# ed25519 public key in base64. Its private half is kept by the maker and
+# never enters the sources.
+set(TABRINO_UPDATE_PUBLIC_KEY "/lY95CrCd1ul/JaWpe7cK5lGoFRq5CFQdHrDNw29HNQ=" CACHE STRING
+    "Public key (raw 32-byte ed25519, base64) that update installers are verified with")
+if(NOT TABRINO_UPDATE_PUBLIC_KEY MATCHES "^[A-Za-z0-9+/]+=*$")
+  message(FATAL_ERROR "TABRINO_UPDATE_PUBLIC_KEY must be base64, got '${TABRINO_UPDATE_PUBLIC_KEY}'")
+endif()

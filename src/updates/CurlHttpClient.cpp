@@ -1,0 +1,124 @@
+// HTTP(S) through libcurl's blocking easy interface. Certificates are
+// verified; only http and https are spoken, also after redirects.
+#include "updates/HttpClient.h"
+
+#include <QFile>
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+class TCurlHttpClient final : public IHttpClient {
+public:
+    explicit TCurlHttpClient(THttpSettings settings) : settings_(std::move(settings)) {
+        GlobalInit();
+        curl_ = curl_easy_init();
+    }
+    ~TCurlHttpClient() override {
+        if (curl_) curl_easy_cleanup(curl_);
+    }
+
+    bool Head(const QString& url, qint64& contentLength) override {
+        Sink sink;
+        if (!Perform(url, true, sink)) return false;
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) length = -1;
+        contentLength = qint64(length);
+        return true;
+    }
+
+    bool GetToFile(const QString& url, qint64 maxBytes, QFile& file) override {
+        Sink sink;
+        sink.File = &file;
+        sink.MaxBytes = maxBytes;
+        return Perform(url, false, sink) && file.flush();
+    }
+
+    bool GetText(const QString& url, qint64 maxBytes, QByteArray& body) override {
+        Sink sink;
+        sink.Text = &body;
+        sink.MaxBytes = maxBytes;
+        body.clear();
+        return Perform(url, false, sink);
+    }
+
+private:
+    struct Sink {
+        QFile* File = nullptr;
+        QByteArray* Text = nullptr;
+        qint64 MaxBytes = 0;
+        qint64 Received = 0;
+    };
+
+    static size_t Write(char* data, size_t size, size_t count, void* user) {
+        auto* sink = static_cast<Sink*>(user);
+        const qint64 bytes = qint64(size * count);
+        sink->Received += bytes;
+        if (sink->Received > sink->MaxBytes) return 0;  // too large: abort
+        if (sink->File) return sink->File->write(data, bytes) == bytes ? size_t(bytes) : 0;
+        if (sink->Text) sink->Text->append(data, bytes);
+        return size_t(bytes);
+    }
+
+    static int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        const auto* self = static_cast<const TCurlHttpClient*>(user);
+        return self->settings_.Cancelled && self->settings_.Cancelled() ? 1 : 0;
+    }
+
+    bool Perform(const QString& url, bool head, Sink& sink) {
+        if (!curl_) return false;
+        curl_easy_reset(curl_);
+        const QByteArray address = url.toUtf8();
+        const QByteArray agent = settings_.UserAgent.toUtf8();
+        curl_easy_setopt(curl_, CURLOPT_URL, address.constData());
+        curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(curl_, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl_, CURLOPT_USERAGENT, agent.constData());
+        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, long(settings_.ConnectTimeoutMs));
+        // No byte for the read time-out: the transfer is given up.
+        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, long((settings_.ReadTimeoutMs + 999) / 1000));
+        curl_easy_setopt(curl_, CURLOPT_BUFFERSIZE, long(settings_.ReceiveBufferBytes));
+        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &TCurlHttpClient::Progress);
+        curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
+        if (sink.MaxBytes > 0) curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(sink.MaxBytes));
+        curl_slist* headers = nullptr;
+        if (!settings_.ContentType.isEmpty()) {
+            const QByteArray line = "Content-Type: " + settings_.ContentType.toUtf8();
+            headers = curl_slist_append(headers, line.constData());
+            curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers);
+        }
+        if (head) {
+            curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+        } else {
+            curl_easy_setopt(curl_, CURLOPT_HTTPGET, 1L);
+            curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &TCurlHttpClient::Write);
+            curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &sink);
+        }
+        const CURLcode result = curl_easy_perform(curl_);
+        curl_slist_free_all(headers);
+        return result == CURLE_OK;
+    }
+
+    THttpSettings settings_;
+    CURL* curl_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<IHttpClient> CreateHttpClient(const THttpSettings& settings) {
+    return std::make_unique<TCurlHttpClient>(settings);
+}

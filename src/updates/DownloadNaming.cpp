@@ -1,0 +1,48 @@
+#include "updates/DownloadNaming.h"
+
+#include "config/TextHelpers.h"
+
+#include <QDir>
+#include <chrono>
+
+QString VersionDigits(const QString& NewVersion) { return RemoveAll(NewVersion, QStringLiteral(".")); }
+
+QString DownloadFolder(const QString& tempFolder) { return tempFolder + QStringLiteral("Tabrino"); }
+
+QString InstallerFileName(const QString& V, quint32 tickCount) {
+    return QStringLiteral("Tabrino") + V + QLatin1Char('_') + QString::number(tickCount) + QStringLiteral(".exe");
+}
+
+QString InstallerAddress(const QString& base, const QString& V) {
+    return base + QStringLiteral("TabrinoSetup") + V + QStringLiteral(".exe");
+}
+
+QString SignatureAddress(const QString& installerAddress) { return installerAddress + QStringLiteral(".sig"); }
+
+QString SignatureFileOf(const QString& installerPath) { return installerPath + QStringLiteral(".sig"); }
+
+QString ReusableInstaller(const QStringList& names, const QString& V) {
+    const QString mark = QStringLiteral("Tabrino") + V + QLatin1Char('_');
+    QString best;
+    quint32 bestNumber = 0;
+    bool found = false;
+    for (const QString& name : names) {
+        if (!name.contains(mark, Qt::CaseSensitive)) continue;
+        bool ok = false;
+        qint32 n = TextBetween(name, QStringLiteral("_"), QStringLiteral(".")).toInt(&ok, 10);
+        if (!ok) n = 1;
+        // The first match is taken even at 0, as the unsigned compare starts there.
+        if (!found || quint32(n) > bestNumber) {
+            best = name;
+            bestNumber = quint32(n);
+        }
+        found = true;
+    }
+    return best;
+}
+
+quint32 TickCount() {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    return quint32(quint64(ms.count()));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The few HTTP requests the update threads make, behind an interface so
+// that each system can bring its own client. Every call blocks; each fails
+// on no connection, a time-out, an error status, a response larger than
+// its limit, or cancellation.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class IHttpClient {
+public:
+    virtual ~IHttpClient() = default;
+
+    // HEAD; the content length, or -1 when the server gives none.
+    virtual bool Head(const QString& url, qint64& contentLength) = 0;
+    // GET with the body written into an open file.
+    virtual bool GetToFile(const QString& url, qint64 maxBytes, class QFile& file) = 0;
+    // GET with the body returned.
+    virtual bool GetText(const QString& url, qint64 maxBytes, QByteArray& body) = 0;
+};
+
+struct THttpSettings {
+    int ConnectTimeoutMs = 5000;
+    // Longest wait for the next data of a response.
+    int ReadTimeoutMs = 8000;
+    int ReceiveBufferBytes = 8192;
+    QString UserAgent = QStringLiteral("Mozilla/3.0 (compatible; Kestrovin)");
+    QString ContentType;  // sent when not empty
+    // Polled during transfers; true ends the request as failed.
+    std::function<bool()> Cancelled;
+};
+
+std::unique_ptr<IHttpClient> CreateHttpClient(const THttpSettings& settings);

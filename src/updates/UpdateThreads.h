@@ -1,0 +1,86 @@
+#pragma once
+// The background version check and the installer download it starts.
+
+#include <QByteArray>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// Where the update threads look. The defaults are the program's own: the
+// stored addresses, the system's temporary folder and the release key.
+struct TUpdateSources {
+    std::function<QString()> VersionAddress;
+    std::function<QString()> DownloadBase;
+    // Ends with a separator; empty when the system cannot give it.
+    std::function<QString()> TempFolder;
+    QByteArray PublicKey;
+    QString CurrentVersion;
+
+    static TUpdateSources Defaults();
+};
+
+class TDownloadThread;
+
+class TWebUpdateThread : public QThread {
+public:
+    // Lives on the user-interface thread; reports arrive there.
+    explicit TWebUpdateThread(TUpdateSources sources, QObject* parent = nullptr);
+    ~TWebUpdateThread() override;
+
+    // Runs on the user-interface thread with the path of a verified installer.
+    std::function<void(const QString& path)> OnDownloadReady;
+
+    // After an installer could not be started: fetch it afresh at once.
+    void RestartWebUpdateThread();
+    // Asks the thread and its download to end and waits for them.
+    void Stop();
+
+    // Called on the user-interface thread by the download thread.
+    void ReportDownloadReady(const QString& path);
+
+    const TUpdateSources& Sources() const { return sources_; }
+
+    std::atomic<bool> Downloading{false};
+    std::atomic<qint32> SleepCount{0};
+    // Tells the next download to ignore earlier installers.
+    std::atomic<bool> ForceRedownload{false};
+
+    static constexpr qint32 kWaitBetweenChecksMs = 600000;
+
+protected:
+    void run() override;
+
+private:
+    void StartDownload();
+
+    TUpdateSources sources_;
+    QString WebVersion;
+    std::unique_ptr<TDownloadThread> DownloadThread;
+    std::atomic<bool> stopping_{false};
+};
+
+class TDownloadThread : public QThread {
+public:
+    explicit TDownloadThread(TWebUpdateThread& checker) : checker_(checker) {}
+
+    QString NewVersion;  // as fetched, untrimmed
+    QString DownloadPath;
+
+    static constexpr int kMaxAttempts = 8;
+    static constexpr int kPauseMs = 200;
+    static constexpr qint64 kInstallerLimit = qint64(512) * 1024 * 1024;
+    static constexpr qint64 kSignatureLimit = 1024;
+
+protected:
+    void run() override;
+
+private:
+    bool ReuseEarlierInstaller(const QString& folder, const QString& V);
+    bool Download(const QString& folder, const QString& V);
+    void Report();
+
+    TWebUpdateThread& checker_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// A real HTTP server on 127.0.0.1 for the update tests, on a free port,
+// started with the object and stopped with it.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class UpdateServer {
+public:
+    UpdateServer(const QString& folder, bool refuseHead = false);
+    ~UpdateServer();
+    bool started() const { return port_ > 0; }
+    // "http://127.0.0.1:<port>/" + path
+    QString url(const QString& path = QString()) const;
+    // The requests so far, as "METHOD /path".
+    QStringList requests() const;
+
+private:
+    QProcess process_;
+    QString log_;
+    int port_ = 0;
+};
+
+// An ed25519 key pair made for one test.
+class TestSigningKey {
+public:
+    TestSigningKey();
+    ~TestSigningKey();
+    QByteArray publicKeyBase64() const { return public_; }
+    // The detached signature of the bytes, raw 64 bytes in base64.
+    QByteArray sign(const QByteArray& data) const;
+
+private:
+    void* key_ = nullptr;
+    QByteArray public_;
+};

@@ -1,0 +1,32 @@
+#include "updates/DownloadNaming.h"
+
+#include <gtest/gtest.h>
+
+TEST(DownloadNaming, NamesAndAddressFromTheVersion) {
+    const QString V = VersionDigits(QStringLiteral("1.1.4"));
+    EXPECT_EQ(V, QStringLiteral("114"));
+    EXPECT_EQ(InstallerFileName(V, 4294967295u), QStringLiteral("Tabrino114_4294967295.exe"));
+    EXPECT_EQ(InstallerAddress(QStringLiteral("https://example.test/update/"), V),
+              QStringLiteral("https://example.test/update/TabrinoSetup114.exe"));
+    EXPECT_EQ(DownloadFolder(QStringLiteral("/tmp/")), QStringLiteral("/tmp/Tabrino"));
+    // Blanks and line breaks of the fetched text are kept.
+    EXPECT_EQ(VersionDigits(QStringLiteral(" 1.1.4\n")), QStringLiteral(" 114\n"));
+}
+
+TEST(DownloadNaming, ReusesTheLargestNumberOfTheSameVersion) {
+    struct Case {
+        QStringList names;
+        const char* expected;
+    } cases[] = {
+        {{"Tabrino114_70.exe", "Tabrino114_500.exe", "Tabrino115_900.exe"}, "Tabrino114_500.exe"},
+        {{"Tabrino114_abc.exe"}, "Tabrino114_abc.exe"},
+        {{"Tabrino114_abc.exe", "Tabrino114_2.exe"}, "Tabrino114_2.exe"},
+        // Compared unsigned: a number above 2^31 wins over a small one.
+        {{"Tabrino114_5.exe", "Tabrino114_-1.exe"}, "Tabrino114_-1.exe"},
+        {{"Tabrino1145_9.exe", "tabrino114_9.exe"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReusableInstaller(c.names, QStringLiteral("114")), QString::fromLatin1(c.expected))
+            << c.names.join(QLatin1Char(' ')).toStdString();
+}
