@@ -35,3 +35,14 @@ QStringList SplitGroups(const QString& groups) {
     }
     return names;
 }
+
+QString JoinGroups(const QStringList& lines) {
+    if (lines.size() == 1 && lines.first() == NoGroupsLine) return QString();
+    QStringList quoted;
+    for (const QString& line : lines) {
+        QString name = line;
+        name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        quoted << QLatin1Char('"') + name + QLatin1Char('"');
+    }
+    return quoted.join(QLatin1Char(','));
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The group list of the settings dialog: name checks, the state of its
+// buttons, and the renames that wait for OK. Renames are kept as
+// "old=new" lines, one per renamed group, old being its name before its
+// first rename of this showing.
+
+#include "config/ButtonList.h"
+
+#include <QString>
+#include <QStringList>
+
+// The name box's text without leading and trailing blanks and control
+// characters.
+QString TrimGroupName(const QString& text);
+
+// The first check a name fails, as its message; empty when the name is
+// acceptable. `name` is already trimmed; `selected` is the line being
+// renamed (-1 when adding), which a name may equal.
+QString CheckGroupName(const QString& name, const QStringList& lines, int selected);
+
+inline const QString GroupHasButtonsMessage = QStringLiteral(
+    "This group has buttons in it.\r\n\r\nYou cannot delete a group with buttons. You must either delete the "
+    "buttons or move them to another group.");
+inline const QString LastGroupMessage = QStringLiteral("You must have at least one group.");
+
+// Records that a group shown as origName is now called newName. A group
+// renamed again keeps its first old name, so A→B→C is one line A=C.
+// Nothing is recorded when the name is unchanged.
+void RecordGroupRename(QStringList& changes, const QString& origName, const QString& newName);
+
+// The group a button of `group` will have once the renames are applied:
+// the new name of the first line whose old name equals it, else itself.
+QString RenamedGroup(const QStringList& changes, const QString& group);
+
+// Applies the renames to every button of the list, first line winning.
+void ApplyGroupRenames(TButtonList& list, const QStringList& changes);
+
+// True when a button of the list is in `group` once the renames apply.
+bool GroupHasButtons(const TButtonList& list, const QStringList& changes, const QString& group);
+
+struct TGroupButtonStates {
+    bool Edit = false;
+    bool Delete = false;
+    bool Up = false;
+    bool Down = false;
+
+    bool operator==(const TGroupButtonStates&) const = default;
+};
+
+// Which of Edit, Delete, up and down may be used; Add always may.
+TGroupButtonStates GroupButtonStates(const QStringList& lines, int selected);
+
+// The line selected after deleting line `deleted` of a list that had
+// `countBefore` lines: the one moved into its place, or the new last.
+int SelectionAfterDelete(int countBefore, int deleted);
