@@ -8,6 +8,7 @@
 #include "platform/icons.h"
 #include "platform/quit_signal.h"
 #include "platform/single_instance.h"
+#include "settings/SettingsDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
         TfrmMain frmMain(config, messages);
         TfrmHover frmHover(frmMain);
         frmMain.Hover = &frmHover;
+        TfrmSettings frmSettings(frmMain);
+        QObject::connect(&frmMain, &TfrmMain::SettingsRequested, &frmSettings, [&frmSettings] {
+            if (!frmSettings.isVisible()) frmSettings.exec();
+        });
         platform::ListenForShowRequests([&frmMain] { frmMain.DisplayTabrino(); });
         platform::QuitOnTerminationSignals([] { QApplication::quit(); });
         result = app.exec();

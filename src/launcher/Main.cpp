@@ -100,6 +100,7 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     };
     sbAdd = makeToolButton("sbAdd", QStringLiteral("Add Button"));
     sbSetup = makeToolButton("sbSetup", QStringLiteral("Settings"));
+    connect(sbSetup, &QToolButton::clicked, this, &TfrmMain::miSettingsClick);
     sbCancelMove = makeToolButton("sbCancelMove", QString());
     sbCancelMove->setText(QStringLiteral("Cancel Move"));
     sbCancelMove->setFont(OpenSansPixels(11));
@@ -389,7 +390,8 @@ void TfrmMain::HideTabrino() {
 }
 
 void TfrmMain::ApplicationEventsDeactivate() {
-    if (isVisible()) HideTabrino();
+    // A modal dialog over the launcher closes itself and hides the launcher.
+    if (isVisible() && !QApplication::activeModalWidget()) HideTabrino();
 }
 
 void TfrmMain::FreeBalloon() {

@@ -1,0 +1,254 @@
+#include "config/Config.h"
+#include "config/TextFile.h"
+#include "launcher/LauncherButton.h"
+#include "launcher/Main.h"
+#include "settings/EditGroupDialog.h"
+#include "settings/SettingsDialog.h"
+
+#include "RecordingMessages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A settings folder with two groups, the launcher over it, and the dialog
+// shown on it.
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        Write("Settings.cfg", "Groups=\"Work\",\"Games\"\r\nColCount=4\r\n");
+        Write("Buttons.cfg", "a||Folder||/a||0||Work||\r\nb||Folder||/b||0||Work||\r\nc||Folder||/c||0||Games||\r\n");
+    }
+    void TearDown() override {
+        TSkinManager(QStringList()).Activate(QString());
+        QDir(folder).removeRecursively();
+    }
+    void Write(const QString& name, const QByteArray& bytes) const {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Read(const QString& name) const {
+        QFile f(folder + "/" + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Opens the editor as Add or Edit and presses its OK with the text.
+    void EditorOK(TfrmSettings& dialog, bool edit, const QString& text) {
+        TfrmEditGroup& editor = *dialog.frmEditGroup;
+        editor.Edit = edit;
+        editor.show();
+        editor.edtGroupName->setText(text);
+        editor.btnOKClick();
+    }
+
+    QString folder;
+    TConfig config;
+    RecordingMessages messages;
+};
+
+QStringList Groups(const TButtonList& list) {
+    QStringList groups;
+    for (const auto& b : list) groups << b->Group;
+    return groups;
+}
+
+}  // namespace
+
+TEST_F(SettingsDialogTest, GroupEditorRefusesBadNamesInOrder) {
+    TfrmMain main(config, messages);
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    ASSERT_EQ(dialog.GroupLines(), QStringList({"Work", "Games"}));
+    const QString quoteMessage = "Group names cannot contain double-quote, equals or pipe characters (\", =, |).";
+    struct Case {
+        bool edit;
+        QString text;
+        QString message;
+    } cases[] = {
+        {false, "   ", "The group name is empty."},
+        {false, "(No groups)", "The entered group name is not valid."},
+        {false, "\"=|", quoteMessage},
+        {false, "Work", "This group name already exists."},
+        {true, " Games ", "This group name already exists."},  // Work is selected
+    };
+    for (const Case& c : cases) {
+        messages.warnings.clear();
+        EditorOK(dialog, c.edit, c.text);
+        EXPECT_EQ(messages.warnings, QStringList{c.message}) << c.text.toStdString();
+        EXPECT_TRUE(dialog.frmEditGroup->isVisible()) << c.text.toStdString();
+        EXPECT_EQ(dialog.frmEditGroup->edtGroupName->text(), c.text.trimmed());
+        dialog.frmEditGroup->reject();
+    }
+    EXPECT_EQ(dialog.GroupLines(), QStringList({"Work", "Games"}));
+    EXPECT_TRUE(dialog.GroupChanges.isEmpty());
+
+    messages.warnings.clear();
+    EditorOK(dialog, false, " work\t");  // another case is another group
+    EXPECT_TRUE(messages.warnings.isEmpty());
+    EXPECT_FALSE(dialog.frmEditGroup->isVisible());
+    EXPECT_EQ(dialog.GroupLines(), QStringList({"Work", "Games", "work"}));
+    EXPECT_EQ(dialog.lbxGroups->currentRow(), 2);
+    EXPECT_TRUE(dialog.GroupChanges.isEmpty());
+    EXPECT_FALSE(dialog.btnDown->isEnabled());
+    EXPECT_TRUE(dialog.btnUp->isEnabled());
+}
+
+TEST_F(SettingsDialogTest, RenamesReachTheButtonsOnOK) {
+    TfrmMain main(config, messages);
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    dialog.lbxGroups->setCurrentRow(0);
+    EditorOK(dialog, true, "Office");
+    EditorOK(dialog, true, "Jobs");
+    EXPECT_EQ(dialog.GroupChanges, QStringList{"Work=Jobs"});
+
+    // A renamed group with buttons cannot go; neither can the last group.
+    messages.warnings.clear();
+    dialog.btnDeleteClick();
+    ASSERT_EQ(messages.warnings.size(), 1);
+    EXPECT_TRUE(messages.warnings[0].startsWith("This group has buttons in it.\r\n\r\nYou cannot delete"));
+    dialog.lbxGroups->setCurrentRow(1);
+    dialog.btnUpClick();
+    EXPECT_EQ(dialog.GroupLines(), QStringList({"Games", "Jobs"}));
+    EXPECT_EQ(dialog.lbxGroups->currentRow(), 0);
+    EXPECT_FALSE(dialog.btnUp->isEnabled());
+
+    dialog.btnOKClick();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(config.Settings.Groups, "\"Games\",\"Jobs\"");
+    EXPECT_TRUE(Read("Settings.cfg").contains("Groups=\"Games\",\"Jobs\"\r\n"));
+    EXPECT_EQ(Groups(config.ButtonList), QStringList({"Games", "Jobs", "Jobs"}));
+    EXPECT_TRUE(Read("Buttons.cfg").contains("a||Folder||/a||0||Jobs||"));
+    EXPECT_TRUE(main.ReformatFormOnDisplay || main.isVisible());
+}
+
+TEST_F(SettingsDialogTest, DeletingSelectsTheNextLineAndKeepsOne) {
+    Write("Settings.cfg", "Groups=\"A\",\"B\",\"C\"\r\n");
+    Write("Buttons.cfg", "");
+    TfrmMain main(config, messages);
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    dialog.lbxGroups->setCurrentRow(2);
+    dialog.btnDeleteClick();
+    EXPECT_EQ(dialog.GroupLines(), QStringList({"A", "B"}));
+    EXPECT_EQ(dialog.lbxGroups->currentRow(), 1);
+    dialog.lbxGroups->setCurrentRow(0);
+    dialog.btnDeleteClick();
+    EXPECT_EQ(dialog.GroupLines(), QStringList({"B"}));
+    EXPECT_EQ(dialog.lbxGroups->currentRow(), 0);
+    dialog.btnDeleteClick();
+    EXPECT_EQ(messages.warnings, QStringList{"You must have at least one group."});
+    EXPECT_EQ(dialog.GroupLines(), QStringList({"B"}));
+}
+
+TEST_F(SettingsDialogTest, NoGroupsShowsThePlaceholderAndStaysEmpty) {
+    Write("Settings.cfg", "Groups=\r\n");
+    TfrmMain main(config, messages);
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    EXPECT_EQ(dialog.GroupLines(), QStringList{"(No groups)"});
+    EXPECT_EQ(dialog.lbxGroups->currentRow(), -1);
+    EXPECT_FALSE(dialog.btnEdit->isEnabled());
+    EXPECT_FALSE(dialog.btnDelete->isEnabled());
+    EXPECT_TRUE(dialog.btnAdd->isEnabled());
+    dialog.btnOKClick();
+    EXPECT_EQ(config.Settings.Groups, "");
+}
+
+TEST_F(SettingsDialogTest, CancelPutsAPreviewedThemeBack) {
+    TfrmMain main(config, messages);
+    main.SkinManager() = TSkinManager({QStringLiteral(TABRINO_TEST_SKINS_FOLDER)});
+    ASSERT_TRUE(main.SkinManager().Activate("Windows 10"));
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    ASSERT_EQ(dialog.cbxTheme->currentText(), "Windows 10");
+    const QStringList names = main.SkinManager().SkinNames();
+    ASSERT_GE(names.size(), 3);
+    QString other = names[0] == "Windows 10" ? names[1] : names[0];
+    QString third = names.last() == "Windows 10" ? names[names.size() - 2] : names.last();
+
+    // Quick choices apply in order: the last one is the one that shows.
+    dialog.cbxTheme->setCurrentText(other);
+    dialog.cbxTheme->setCurrentText(third);
+    QElapsedTimer timer;
+    timer.start();
+    while (dialog.PreviewPending() && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(main.SkinManager().ActiveSkin(), third);
+    EXPECT_EQ(config.Settings.Theme, "Windows 10");
+
+    dialog.btnCancelClick();
+    EXPECT_EQ(main.SkinManager().ActiveSkin(), "Windows 10");
+    EXPECT_EQ(config.Settings.Theme, "Windows 10");
+    EXPECT_FALSE(QFile::exists(folder + "/Settings.cfg.tmp"));
+    EXPECT_EQ(Read("Settings.cfg"), "Groups=\"Work\",\"Games\"\r\nColCount=4\r\n");
+}
+
+TEST_F(SettingsDialogTest, OKStoresTheShownValues) {
+    Write("Settings.cfg",
+          "Groups=\"Work\"\r\nColCount=99\r\nButtonImageSize=24\r\nButtonStyle=7\r\nDisplayAnimation=Aero\r\n"
+          "EdgePanelColor=#123456\r\nEdgePanelOffset=-5\r\nButtonWidth=5\r\n");
+    TfrmMain main(config, messages);
+    const TSettings before = config.Settings;
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    // Out-of-range values show clamped; unknown ones show their fallbacks.
+    EXPECT_EQ(dialog.edtColCount->value(), 20);
+    EXPECT_EQ(dialog.edtButtonWidth->value(), 20);
+    EXPECT_EQ(dialog.edtEdgePanelOffset->value(), 0);
+    EXPECT_EQ(dialog.cbxButtonImageSize->currentText(), "Large");
+    EXPECT_EQ(dialog.cbxDisplayAnimation->currentText(), "Aero");
+    EXPECT_EQ(dialog.cbxEdgePanelColor->currentText(), "Silver");
+    EXPECT_FALSE(dialog.rbnStyle1->isChecked() || dialog.rbnStyle2->isChecked() || dialog.rbnStyle3->isChecked() ||
+                 dialog.rbnStyleCustom->isChecked());
+
+    dialog.cbxEdgePanelColor->setCurrentText("Lavender");
+    dialog.btnOKClick();
+    EXPECT_EQ(config.Settings.ColCount, 20);
+    EXPECT_EQ(config.Settings.ButtonWidth, 20);
+    EXPECT_EQ(config.Settings.EdgePanelOffset, 0);
+    EXPECT_EQ(config.Settings.ButtonImageSize, 32);
+    EXPECT_EQ(config.Settings.ButtonStyle, 7);
+    EXPECT_EQ(config.Settings.DisplayAnimation, 0);
+    EXPECT_EQ(config.Settings.EdgePanelColor, 0x00FFBEE6u);
+    EXPECT_EQ(config.Settings.ButtonFont, before.ButtonFont);
+    EXPECT_EQ(config.Settings.HeaderFont, before.HeaderFont);
+    const QByteArray file = Read("Settings.cfg");
+    EXPECT_TRUE(file.contains("ColCount=20\r\n"));
+    EXPECT_TRUE(file.contains("ButtonStyle=7\r\n"));
+}
+
+TEST_F(SettingsDialogTest, ReadyMadeStylesFillTheCustomControls) {
+    TfrmMain main(config, messages);
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    dialog.rbnStyle3->click();
+    EXPECT_FALSE(dialog.edtButtonWidth->isEnabled());
+    dialog.rbnStyleCustom->click();
+    EXPECT_EQ(dialog.cbxButtonImageSize->currentText(), "Small");
+    EXPECT_EQ(dialog.cbxButtonImagePosition->currentText(), "Left");
+    EXPECT_EQ(dialog.edtButtonWidth->value(), 140);
+    EXPECT_EQ(dialog.edtButtonHeight->value(), 52);
+    EXPECT_TRUE(dialog.edtButtonWidth->isEnabled());
+    EXPECT_FALSE(dialog.lblSampleButton->isHidden());
+    dialog.btnOKClick();
+    EXPECT_EQ(config.Settings.ButtonStyle, 4);
+    EXPECT_EQ(config.Settings.ButtonImageSize, 16);
+    EXPECT_EQ(config.Settings.ButtonImagePosition, 1);
+    EXPECT_EQ(config.Settings.ButtonWidth, 140);
+}
