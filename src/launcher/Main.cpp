@@ -20,9 +20,13 @@
 #include "platform/icons.h"
 #include "platform/mouse_hook.h"
 #include "platform/power.h"
+#include "updates/InstallerStart.h"
+#include "updates/SignatureCheck.h"
+#include "updates/UpdateThreads.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,7 +120,9 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     lblUpdate2 = new QLabel(QStringLiteral("<a href=\"a\">Click here</a> to install."), panBottom);
     lblUpdate2->setObjectName(QStringLiteral("lblUpdate2"));
     lblUpdate2->setAlignment(Qt::AlignRight);
+    lblUpdate2->setTextFormat(Qt::RichText);
     lblUpdate2->hide();
+    connect(lblUpdate2, &QLabel::linkActivated, this, &TfrmMain::lblUpdate2LinkClick);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive) ApplicationEventsDeactivate();
@@ -139,6 +145,8 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
 }
 
 TfrmMain::~TfrmMain() {
+    if (WebUpdateThread) WebUpdateThread->Stop();
+    WebUpdateThread.reset();
     platform::StopPowerEvents();
     MouseLogger.reset();
     FreeBalloon();
@@ -194,7 +202,31 @@ void TfrmMain::tmrStartupTimer() {
     }
     imageLists_.SelectSystemImageList(false, platform::LargeIconSize(PixelsPerInch(CurrentMonitor)));
     Started = true;
+    WebUpdateThread = std::make_unique<TWebUpdateThread>(TUpdateSources::Defaults());
+    WebUpdateThread->OnDownloadReady = [this](const QString& path) { ReportDownloadReady(path); };
+    WebUpdateThread->start(QThread::LowestPriority);
     Q_EMIT StartupFinished();
+}
+
+void TfrmMain::ReportDownloadReady(const QString& path) {
+    UpdateDownloadFile = path;
+    lblUpdate1->show();
+    lblUpdate2->show();
+}
+
+void TfrmMain::lblUpdate2LinkClick() {
+    const QString parameters = InstallerParameters(QString::fromStdU16String(platform::GetProgramFolder()));
+    if (StartVerifiedInstaller(UpdateDownloadFile, parameters, ReleasePublicKey())) {
+        close();
+        QApplication::quit();
+        return;
+    }
+    lblUpdate1->hide();
+    lblUpdate2->hide();
+    messages_.ShowWarning(QStringLiteral("The downloaded install file cannot be run.\r\n\r\n"
+                                         "Tabrino will try to download the update again in the background."));
+    QFile::remove(UpdateDownloadFile);
+    if (WebUpdateThread) WebUpdateThread->RestartWebUpdateThread();
 }
 
 void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {

@@ -22,6 +22,7 @@ class QToolButton;
 class TfraGroupHeader;
 class TfrmBalloon;
 class TfrmHover;
+class TWebUpdateThread;
 
 namespace platform {
 class MouseHook;
@@ -53,6 +54,12 @@ public:
 
     // A launcher button was clicked.
     void LauncherButtonClick(QObject* button);
+
+    // The update notice: a verified installer is ready; the user asks for it.
+    void ReportDownloadReady(const QString& path);
+    void lblUpdate2LinkClick();
+    // The background version check, started by the start-up tick.
+    std::unique_ptr<TWebUpdateThread> WebUpdateThread;
 
     // Lay the buttons out afresh before the next showing.
     bool ReformatFormOnDisplay = false;

@@ -1,0 +1,43 @@
+#include "config/Config.h"
+#include "launcher/Main.h"
+#include "updates/InstallerStart.h"
+
+#include "RecordingMessages.h"
+#include "TempDir.h"
+
+#include <QFile>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+TEST(UpdateNotice, InstallerParametersNameTheProgramFolder) {
+    EXPECT_EQ(InstallerParameters(QStringLiteral("C:\\Apps\\X\\")),
+              QStringLiteral("/DIR=\"C:\\Apps\\X\\\" /SP /VERYSILENT -update"));
+}
+
+TEST(UpdateNotice, AnInstallerThatCannotStartHidesTheNoticeWarnsAndGoes) {
+    TConfig config;
+    RecordingMessages messages;
+    TfrmMain main(config, messages);
+    auto* lblUpdate1 = main.findChild<QLabel*>(QStringLiteral("lblUpdate1"));
+    auto* lblUpdate2 = main.findChild<QLabel*>(QStringLiteral("lblUpdate2"));
+    ASSERT_TRUE(lblUpdate1 && lblUpdate2);
+    EXPECT_TRUE(lblUpdate1->isHidden());
+
+    // Unsigned, so it must never be started.
+    TempDir dir;
+    dir.write(QStringLiteral("Tabrino114_1.exe"), "#!/bin/sh\ntouch started\n");
+    const QString file = dir.file(QStringLiteral("Tabrino114_1.exe"));
+    main.ReportDownloadReady(file);
+    EXPECT_EQ(main.UpdateDownloadFile, file);
+    EXPECT_FALSE(lblUpdate1->isHidden());
+    EXPECT_FALSE(lblUpdate2->isHidden());
+    EXPECT_EQ(lblUpdate1->text(), QStringLiteral("New update available."));
+
+    Q_EMIT lblUpdate2->linkActivated(QStringLiteral("a"));
+    EXPECT_TRUE(lblUpdate1->isHidden());
+    EXPECT_TRUE(lblUpdate2->isHidden());
+    EXPECT_EQ(messages.warnings,
+              QStringList{QStringLiteral("The downloaded install file cannot be run.\r\n\r\n"
+                                         "Tabrino will try to download the update again in the background.")});
+    EXPECT_FALSE(QFile::exists(file));
+}
