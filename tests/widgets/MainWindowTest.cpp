@@ -1,6 +1,7 @@
 #include "config/Config.h"
 #include "launcher/GroupHeader.h"
 #include "launcher/Main.h"
+#include "platform/icons.h"
 
 #include "RecordingMessages.h"
 
@@ -85,10 +86,14 @@ TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
 TEST_F(MainWindowTest, ShowingAndHidingReadNoIcons) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/tmp||0||G||\r\nb||File||/bin/sh||0||G||\r\n");
+    platform::InitIconTheme();
     TfrmMain main(config, messages);
     main.DisplayButtons(false, false, true);
     std::vector<qint64> keys;
-    for (const auto& option : config.ButtonList) keys.push_back(option->PNGImage.cacheKey());
+    for (const auto& option : config.ButtonList) {
+        ASSERT_FALSE(option->PNGImage.isNull());
+        keys.push_back(option->PNGImage.cacheKey());
+    }
     for (int i = 0; i < 3; ++i) {
         main.DisplayTabrino();
         main.HideTabrino();
