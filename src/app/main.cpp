@@ -9,6 +9,7 @@
 #include "platform/quit_signal.h"
 #include "platform/single_instance.h"
 #include "settings/SettingsDialog.h"
+#include "updates/About.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -37,9 +38,15 @@ int main(int argc, char** argv) {
         QObject::connect(&frmMain, &TfrmMain::SettingsRequested, &frmSettings, [&frmSettings] {
             if (!frmSettings.isVisible()) frmSettings.exec();
         });
+        TfrmAbout frmAbout(frmMain);
+        frmHover.IsAboutVisible = [&frmAbout] { return frmAbout.isVisible(); };
+        QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmAbout, [&frmAbout] {
+            if (!frmAbout.isVisible()) frmAbout.exec();
+        });
         platform::ListenForShowRequests([&frmMain] { frmMain.DisplayTabrino(); });
         platform::QuitOnTerminationSignals([] { QApplication::quit(); });
         result = app.exec();
+        frmHover.IsAboutVisible = nullptr;
         frmMain.Hover = nullptr;
     } catch (const TFileError& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Tabrino"),
