@@ -19,8 +19,8 @@ namespace {
 // The dialog as designed at 96 dpi.
 constexpr int kClientWidth = 340;
 constexpr int kClientHeight = 262;
-constexpr QRect kTitle(80, 18, 236, 48);
-constexpr QRect kPicture(24, 18, 48, 48);
+constexpr QRect kTitle(122, 18, 150, 48);
+constexpr QRect kPicture(68, 18, 48, 48);
 
 int Scale(int value, int ppi) { return MulDiv(value, ppi, 96); }
 

@@ -9,9 +9,9 @@
 
 TEST(About, ThePictureFollowsThePixelDensity) {
     // As designed at 96 dpi; at 120 dpi 60 x 60, its left margin the title's right margin.
-    EXPECT_EQ(TfrmAbout::PictureRect(96, 340, 80, 236), QRect(24, 18, 48, 48));
-    EXPECT_EQ(TfrmAbout::PictureRect(120, 425, 100, 295), QRect(30, 22, 60, 60));
-    EXPECT_EQ(TfrmAbout::PictureRect(144, 510, 120, 354).size(), QSize(72, 72));
+    EXPECT_EQ(TfrmAbout::PictureRect(96, 340, 122, 150), QRect(68, 18, 48, 48));
+    EXPECT_EQ(TfrmAbout::PictureRect(120, 425, 153, 188), QRect(84, 22, 60, 60));
+    EXPECT_EQ(TfrmAbout::PictureRect(144, 510, 183, 225).size(), QSize(72, 72));
 }
 
 TEST(About, ShowsEveryLabelAndBothLinks) {
@@ -33,7 +33,7 @@ TEST(About, ShowsEveryLabelAndBothLinks) {
     EXPECT_FALSE(text("sLabel1").isEmpty());
     auto* picture = about.findChild<QLabel*>(QStringLiteral("imgBurger"));
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->geometry(), QRect(24, 18, 48, 48));
+    EXPECT_EQ(picture->geometry(), QRect(68, 18, 48, 48));
     EXPECT_EQ(picture->pixmap().size(), QSize(48, 48));
     about.close();
 }
