@@ -9,22 +9,17 @@ set -euo pipefail
 # Inner half: runs on the virtual X server that the outer half started.
 if [ "${1:-}" = --under-x ]; then
   exe=$2
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  # An en-US locale makes the ANSI code page Windows-1252 on every machine.
-  export LC_ALL=C.UTF-8
+  . "$(dirname "$0")/wine-common.sh"
+  wine_environment
   WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tabrino-wine.XXXXXX")
   export WINEPREFIX
   cleanup() {
-    timeout 60 wineserver -k || true
-    rm -rf "$WINEPREFIX" "$WINEPREFIX.log"
+    wine_stop "$WINEPREFIX"
+    rm -rf "$WINEPREFIX"
   }
   trap cleanup EXIT
   start=$SECONDS
-  # wineboot's notes about the missing 32-bit half are noise; keep them for a failure.
-  if ! timeout 300 wine wineboot --init >"$WINEPREFIX.log" 2>&1; then
-    cat "$WINEPREFIX.log" >&2
-    exit 1
-  fi
+  wine_new_prefix "$WINEPREFIX"
   echo "Wine prefix ready in $((SECONDS - start)) s"
   start=$SECONDS
   status=0
@@ -35,12 +30,8 @@ fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-windows}
-for tool in x86_64-w64-mingw32-g++-posix wine wineserver xvfb-run; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "test-windows: $tool is missing; scripts/install-deps.sh installs it" >&2
-    exit 1
-  fi
-done
+. "$root/scripts/wine-common.sh"
+wine_check_tools
 start=$SECONDS
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root/tests/windows" -B "$build" -G Ninja \

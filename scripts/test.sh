@@ -8,4 +8,6 @@ status=0
 ctest --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
 # The Windows platform layer, cross-compiled into a sibling folder and run under Wine.
 "$here/test-windows.sh" "$(pwd)-windows" || status=$?
+# The whole program for Windows, against a static Qt, checked under Wine.
+"$here/test-windows-app.sh" "$(pwd)" "$(pwd)-windows-app" || status=$?
 exit $status

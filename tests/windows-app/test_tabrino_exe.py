@@ -1,0 +1,135 @@
+"""Tabrino.exe under Wine: the first run, the hand-over to a running
+instance, and a file button. Each test has an X server of its own and a copy
+of a freshly booted Wine prefix; every Wine call is bounded by a timeout.
+Wine reports 96 dpi and has no real taskbar, so only what it shows is checked."""
+import getpass
+import os
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+import harness  # noqa: E402
+from harness import TabrinoTestCase, scramble, wait_until  # noqa: E402
+
+EXE = os.environ.get("TABRINO_EXE", "")
+PROBE = os.environ.get("TABRINO_PROBE", "")
+TEMPLATE = os.environ.get("TABRINO_WINE_TEMPLATE", "")
+INSTALL = r"C:\Program Files\Tabrino"
+FILL = (255, 250, 200)
+SHADE = (128, 125, 100)
+BLACK = (0, 0, 0)
+ROOT = (0, 170, 0)
+
+
+class TabrinoExe(TabrinoTestCase):
+    def setUp(self):
+        for name, value in (("TABRINO_EXE", EXE), ("TABRINO_PROBE", PROBE), ("TABRINO_WINE_TEMPLATE", TEMPLATE)):
+            self.assertTrue(value and os.path.exists(value), f"{name} must name an existing file")
+        harness.PROGRAM = EXE
+        super().setUp()
+        self.prefix = os.path.join(self.root, "wine")
+        subprocess.run(["cp", "-a", TEMPLATE, self.prefix], check=True, timeout=120)
+        self.env["WINEPREFIX"] = self.prefix
+        self.addCleanup(self.run_tool, "timeout", "60", "wineserver", "-k")
+        # Installed as on Windows: the program with its Skins and Fonts beside it.
+        os.symlink(os.path.dirname(os.path.abspath(EXE)), self.unix_path(INSTALL))
+        self.run_tool("xsetroot", "-solid", "#00AA00")
+
+    def unix_path(self, windows_path):
+        return os.path.join(self.prefix, "drive_c", *windows_path[3:].split("\\"))
+
+    @property
+    def settings_folder(self):
+        return os.path.join(self.prefix, "drive_c", "users", getpass.getuser(), "AppData", "Local", "Tabrino")
+
+    def start(self):
+        process = subprocess.Popen(["timeout", "120", "wine", INSTALL + r"\Tabrino.exe"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def start_idle(self):
+        self.start()
+        panel = wait_until(self.edge_panel, 60)
+        self.assertTrue(panel, "the edge panel shows once the program has started")
+        return panel[0]
+
+    def write_settings_file(self, name, text):
+        os.makedirs(self.settings_folder, exist_ok=True)
+        with open(os.path.join(self.settings_folder, name), "w", newline="") as f:
+            f.write(text.replace("\n", "\r\n"))
+
+    def test_first_run_writes_settings_run_value_and_draws_the_strip(self):
+        panel = self.start_idle()
+
+        with open(os.path.join(self.settings_folder, "Settings.cfg"), "rb") as f:
+            self.assertEqual(f.read(), b"", "the first run writes an empty Settings.cfg")
+        with open(os.path.join(self.settings_folder, "Buttons.cfg"), "rb") as f:
+            self.assertEqual(f.read(), b"Notepad||File||C:\\Windows\\notepad.exe||0||My Applications||\r\n"
+                                       b"Explorer||File||C:\\Windows\\explorer.exe||0||My Applications||\r\n")
+
+        query = self.run_tool("timeout", "60", "wine", "reg", "query",
+                              r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run", "/v", "Tabrino")
+        self.assertIn('REG_SZ    "c:\\program files\\tabrino\\tabrino.exe"', query.stdout,
+                      "the Run value names the program quoted and in lower case")
+
+        self.assertEqual(self.geometry(panel), (920, 0, 80, 5))
+        time.sleep(0.5)
+        screen = self.grab()
+        for x in range(920, 1000):
+            for y in range(0, 5):
+                col = x - 920
+                if y == 4 and col in (0, 79):
+                    expected = ROOT  # cut out of the window
+                elif col in (0, 79) or y == 4:
+                    expected = BLACK
+                elif y == 3 and col in (1, 78):
+                    expected = SHADE
+                else:
+                    expected = FILL
+                self.assertEqual(screen.pixel(x, y), expected, (x, y))
+
+    def test_a_second_start_hands_over_and_the_launcher_shows(self):
+        self.write_settings_file("Settings.cfg", "DisplayAnimation=None\n")
+        self.start_idle()
+        self.assertFalse(self.launcher())
+
+        second = self.run_tool("timeout", "60", "wine", INSTALL + r"\Tabrino.exe")
+        self.assertEqual(second.returncode, 0, "the second start ends at once")
+
+        launcher = wait_until(self.launcher, 10)
+        self.assertTrue(launcher, "the running instance shows its launcher")
+        x, y, w, _ = self.geometry(launcher[0])
+        self.assertEqual((x, y, w), (738, 0, 443))
+
+    def test_a_file_button_runs_its_program_with_parameters_and_folder(self):
+        tools = r"C:\my tools"
+        os.makedirs(self.unix_path(tools))
+        shutil.copy(PROBE, self.unix_path(tools + r"\probe.exe"))
+        record = self.unix_path(tools + r"\record.txt")
+        params = scramble('-a "b c" f', os.environ["TABRINO_PARAMS_KEY"])
+        self.write_settings_file("Settings.cfg", "DisplayAnimation=None\n")
+        self.write_settings_file("Buttons.cfg", f"Probe||File||{tools}\\probe.exe?{params}||0||My Applications||\n")
+        panel = self.start_idle()
+
+        x, y, w, h = self.geometry(panel)
+        self.run_tool("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        launcher = wait_until(self.launcher, 10)
+        self.assertTrue(launcher, "a click on the edge panel shows the launcher")
+        x, y, _, _ = self.geometry(launcher[0])
+        # The first button: margin 10 + indent 8, below the header.
+        self.run_tool("xdotool", "mousemove", str(x + 10 + 8 + 50), str(y + 10 + 40 + 20), "click", "1")
+
+        self.assertTrue(wait_until(lambda: os.path.exists(record), 20), "the button ran its program")
+        time.sleep(0.5)
+        with open(record, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        self.assertEqual(lines[0].lower(), tools.lower(), "the program runs in its own folder")
+        self.assertEqual(lines[1:], ["[-a]", "[b c]", "[f]"], "parameters as one command line")
+
+
+if __name__ == "__main__":
+    unittest.main()
