@@ -286,6 +286,7 @@ void TfrmSettings::BuildControls() {
         track(arrows, 0, 6);
         arrows->addWidget(btnUp);
         arrows->addWidget(btnDown);
+        arrows->addStretch(1);
         column->addLayout(arrows);
         column->addStretch(1);
         page->addLayout(column);
@@ -421,6 +422,9 @@ void TfrmSettings::ApplyScale(int ppi) {
     btnStyle1->setFixedSize(Scaled(100), Scaled(80));
     btnStyle2->setFixedSize(Scaled(140), Scaled(52));
     btnStyle3->setFixedSize(Scaled(140), Scaled(52));
+    // The group buttons keep a button's width; the list takes the rest.
+    for (QPushButton* b : {btnEdit, btnAdd, btnDelete}) b->setFixedWidth(Scaled(104));
+    for (QPushButton* b : {btnUp, btnDown}) b->setFixedWidth(Scaled(49));
     const QColor glyphColor = palette().color(QPalette::ButtonText);
     const int glyphSize = Scaled(16);
     btnUp->setIcon(GlyphIcon(glyph::Up, glyphColor, glyphSize));

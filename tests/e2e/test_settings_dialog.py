@@ -1,0 +1,86 @@
+"""The settings dialog on a real X server: opened from the launcher's settings button, changed and stored."""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import TabrinoTestCase, wait_until  # noqa: E402
+
+KEYS = ["ButtonMargin", "ButtonWidth", "ButtonHeight", "ButtonSpacing", "ButtonLeftIndent", "ButtonImageSize",
+        "ButtonImagePosition", "ButtonStyle", "ButtonFont", "HeaderFont", "Theme", "ColCount", "Groups",
+        "MouseDisplayAction", "DisplayAnimation", "EdgePanelWidth", "EdgePanelHeight", "EdgePanelColor",
+        "EdgePanelOffset"]
+KEYS.sort(key=str.lower)  # the file holds them in name order
+RED = (240, 48, 48)
+
+
+class SettingsDialog(TabrinoTestCase):
+    def setUp(self):
+        super().setUp()
+        os.makedirs(self.settings_folder)
+        for name, text in (("Settings.cfg", "DisplayAnimation=None\r\n"),
+                           ("Buttons.cfg", "Home||Folder||{}||0||My Applications||\r\n".format(self.env["HOME"]))):
+            with open(os.path.join(self.settings_folder, name), "w", newline="") as f:
+                f.write(text)
+
+    def click(self, x, y):
+        self.run_tool("xdotool", "mousemove", str(x), str(y), "click", "1")
+        time.sleep(0.3)
+
+    def key(self, *keys):
+        self.run_tool("xdotool", "key", *keys)
+        time.sleep(0.2)
+
+    def test_columns_and_colour_changed_and_stored(self):
+        self.start()
+        panel = wait_until(self.edge_panel, 10)
+        self.assertTrue(panel)
+        x, y, w, h = self.geometry(panel[0])
+        self.click(x + w // 2, y + h // 2)
+        launcher = wait_until(self.launcher, 5)
+        self.assertTrue(launcher, "a click on the tab shows the launcher")
+        lx, ly, lw, lh = self.geometry(launcher[0])
+        self.assertEqual(lw, 443)  # four columns
+
+        # The settings button sits at the right of the bottom bar.
+        self.click(lx + lw - 22, ly + lh - 20)
+        dialog = wait_until(lambda: self.visible_windows("Tabrino Settings"), 5)
+        self.assertTrue(dialog, "the settings button opens the dialog")
+        dx, dy, dw, dh = self.geometry(dialog[0])
+        self.assertEqual((dw, dh), (506, 376))
+
+        self.click(dx + 380, dy + 98)  # Button columns
+        self.key("ctrl+a")
+        self.run_tool("xdotool", "type", "6")
+        self.click(dx + 270, dy + 20)  # the Edge Panel page
+        self.click(dx + 100, dy + 72)  # Color: opens its list
+        self.key("Home")
+        self.key("Return")
+        self.click(dx + 360, dy + 355)  # OK
+        self.assertTrue(wait_until(lambda: not self.visible_windows("Tabrino Settings"), 5))
+
+        with open(os.path.join(self.settings_folder, "Settings.cfg"), "rb") as f:
+            data = f.read()
+        self.assertTrue(data.endswith(b"\r\n"))
+        lines = data.decode().split("\r\n")[:-1]
+        self.assertEqual([line.split("=", 1)[0] for line in lines], KEYS)
+        values = dict(line.split("=", 1) for line in lines)
+        self.assertEqual(values["ColCount"], "6")
+        self.assertEqual(values["EdgePanelColor"], "#F03030")
+        self.assertEqual(values["DisplayAnimation"], "None")
+        self.assertEqual(values["Groups"], '"My Applications"')
+
+        # The launcher is laid out anew: two more columns of 100 and 5.
+        self.assertTrue(wait_until(lambda: self.launcher() and self.geometry(self.launcher()[0])[2] == 653, 5),
+                        "the launcher shows six columns")
+        self.key("Escape")
+        panel = wait_until(self.edge_panel, 5)
+        self.assertTrue(panel)
+        x, y, w, h = self.geometry(panel[0])
+        time.sleep(0.3)
+        self.assertEqual(self.grab().pixel(x + w // 2, y + 2), RED)
+
+
+if __name__ == "__main__":
+    unittest.main()
