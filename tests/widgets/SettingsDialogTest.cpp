@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,4 +252,36 @@ TEST_F(SettingsDialogTest, ReadyMadeStylesFillTheCustomControls) {
     EXPECT_EQ(config.Settings.ButtonImageSize, 16);
     EXPECT_EQ(config.Settings.ButtonImagePosition, 1);
     EXPECT_EQ(config.Settings.ButtonWidth, 140);
+}
+
+TEST_F(SettingsDialogTest, HalfTypedNumbersGoBackToTheLastWholeNumber) {
+    TfrmMain main(config, messages);
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    auto* columns = dialog.edtColCount->findChild<QLineEdit*>();
+    auto* width = dialog.edtEdgePanelWidth->findChild<QLineEdit*>();
+    ASSERT_TRUE(columns && width);
+    columns->setText("");   // empty
+    width->setText("9");    // below the range of 10 … 300, still being typed
+    dialog.btnOKClick();
+    EXPECT_EQ(columns->text(), "4");
+    EXPECT_EQ(width->text(), "80");
+    EXPECT_EQ(config.Settings.ColCount, 4);
+    EXPECT_EQ(config.Settings.EdgePanelWidth, 80);
+}
+
+TEST_F(SettingsDialogTest, ASettingsFileThatCannotBeWrittenIsReportedAndOKGoesOn) {
+    TfrmMain main(config, messages);
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    // A folder in the file's place cannot be replaced, not even by root.
+    ASSERT_TRUE(QFile::remove(folder + "/Settings.cfg"));
+    ASSERT_TRUE(QDir(folder).mkdir("Settings.cfg"));
+    dialog.edtColCount->setValue(7);
+    dialog.btnOKClick();
+    EXPECT_EQ(messages.errors, QStringList{"Settings file cannot be saved."});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(config.Settings.ColCount, 7);
+    EXPECT_EQ(config.ButtonList.size(), 3u);
+    EXPECT_TRUE(QFileInfo(folder + "/Settings.cfg").isDir());
 }
