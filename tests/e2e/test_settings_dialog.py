@@ -1,5 +1,6 @@
 """The settings dialog on a real X server: opened from the launcher's settings button, changed and stored."""
 import os
+import subprocess
 import sys
 import time
 import unittest
@@ -32,7 +33,8 @@ class SettingsDialog(TabrinoTestCase):
         self.run_tool("xdotool", "key", *keys)
         time.sleep(0.2)
 
-    def test_columns_and_colour_changed_and_stored(self):
+    def open_dialog(self):
+        """Shows the launcher, clicks its settings button; the dialog's geometry."""
         self.start()
         panel = wait_until(self.edge_panel, 10)
         self.assertTrue(panel)
@@ -49,6 +51,10 @@ class SettingsDialog(TabrinoTestCase):
         self.assertTrue(dialog, "the settings button opens the dialog")
         dx, dy, dw, dh = self.geometry(dialog[0])
         self.assertEqual((dw, dh), (506, 376))
+        return dialog[0], dx, dy
+
+    def test_columns_and_colour_changed_and_stored(self):
+        _, dx, dy = self.open_dialog()
 
         self.click(dx + 380, dy + 98)  # Button columns
         self.key("ctrl+a")
@@ -80,6 +86,27 @@ class SettingsDialog(TabrinoTestCase):
         x, y, w, h = self.geometry(panel[0])
         time.sleep(0.3)
         self.assertEqual(self.grab().pixel(x + w // 2, y + 2), RED)
+
+    def test_turning_to_another_program_cancels_and_hides_the_launcher(self):
+        settings = os.path.join(self.settings_folder, "Settings.cfg")
+        with open(settings, "rb") as f:
+            before = f.read()
+        dialog, dx, dy = self.open_dialog()
+        self.click(dx + 380, dy + 98)  # Button columns
+        self.key("ctrl+a")
+        self.run_tool("xdotool", "type", "6")
+        self.run_tool("xdotool", "windowfocus", "--sync", dialog)
+        other = subprocess.Popen(["xmessage", "-name", "other", "other program"], env=self.env)
+        self.addCleanup(other.wait)
+        self.addCleanup(other.terminate)
+        window = wait_until(lambda: self.visible_windows("other"), 5)
+        self.assertTrue(window)
+        self.run_tool("xdotool", "windowfocus", "--sync", window[0])
+        self.assertTrue(wait_until(lambda: not self.visible_windows("Tabrino Settings"), 5), "the dialog closes")
+        self.assertTrue(wait_until(lambda: not self.launcher(), 5), "the launcher hides")
+        self.assertTrue(wait_until(self.edge_panel, 5))
+        with open(settings, "rb") as f:
+            self.assertEqual(f.read(), before)
 
 
 if __name__ == "__main__":
