@@ -19,6 +19,8 @@ RED = (240, 48, 48)
 class SettingsDialog(TabrinoTestCase):
     def setUp(self):
         super().setUp()
+        # A blank in the settings folder's path, for the folder button.
+        self.env["XDG_DATA_HOME"] = os.path.join(self.root, "data home")
         os.makedirs(self.settings_folder)
         for name, text in (("Settings.cfg", "DisplayAnimation=None\r\n"),
                            ("Buttons.cfg", "Home||Folder||{}||0||My Applications||\r\n".format(self.env["HOME"]))):
@@ -108,6 +110,25 @@ class SettingsDialog(TabrinoTestCase):
         with open(settings, "rb") as f:
             self.assertEqual(f.read(), before)
 
+    def test_the_folder_button_opens_the_settings_folder_as_one_argument(self):
+        # The desktop's folder handler is a script that records its arguments.
+        record = os.path.join(self.root, "opened")
+        script = os.path.join(self.root, "record")
+        with open(script, "w") as f:
+            f.write('#!/bin/sh\nprintf "%s\\n" "$#" "$@" > "{}"\n'.format(record))
+        os.chmod(script, 0o755)
+        applications = os.path.join(self.env["XDG_DATA_HOME"], "applications")
+        os.makedirs(applications)
+        with open(os.path.join(applications, "tabrino-test-folder.desktop"), "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=Record folder\nExec={} %f\n".format(script))
+        with open(os.path.join(self.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
+            f.write("[Default Applications]\ninode/directory=tabrino-test-folder.desktop\n")
+        _, dx, dy = self.open_dialog()
+        self.click(dx + 347, dy + 20)  # the Other page
+        self.click(dx + 458, dy + 201)  # the folder button beside the box
+        self.assertTrue(wait_until(lambda: os.path.exists(record) and os.path.getsize(record) > 0, 5))
+        with open(record) as f:
+            self.assertEqual(f.read().splitlines(), ["1", self.settings_folder])
 
 if __name__ == "__main__":
     unittest.main()
