@@ -604,8 +604,10 @@ void TfrmSettings::FormClose() {
 void TfrmSettings::cbxThemeChange() {
     // The worker only hands the change over to this thread and waits for it,
     // so the selection event returns first and quick choices apply in order.
-    ++pendingPreviews_;
-    QThread* worker = QThread::create([this] {
+    // The counter is shared so that a worker may outlive the dialog.
+    std::shared_ptr<std::atomic<int>> pending = pendingPreviews_;
+    ++*pending;
+    QThread* worker = QThread::create([this, pending] {
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -613,13 +615,13 @@ void TfrmSettings::cbxThemeChange() {
                 if (isVisible()) main_.SkinManager().Activate(cbxTheme->currentText());
             },
             Qt::BlockingQueuedConnection);
-        --pendingPreviews_;
+        --*pending;
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
 }
 
-bool TfrmSettings::PreviewPending() const { return pendingPreviews_ > 0; }
+bool TfrmSettings::PreviewPending() const { return *pendingPreviews_ > 0; }
 
 void TfrmSettings::pcSettingsChange(int index) {
     if (index == 3) RepaintSample();

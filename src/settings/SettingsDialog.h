@@ -155,7 +155,7 @@ private:
     std::unique_ptr<IMessages> ownMessages_;
     IMessages* messages_ = nullptr;
     int ppi_ = 96;
-    std::atomic<int> pendingPreviews_{0};
+    std::shared_ptr<std::atomic<int>> pendingPreviews_ = std::make_shared<std::atomic<int>>(0);
     QButtonGroup* styleGroup_ = nullptr;
     QWidget* sampleHolder_ = nullptr;
     QWidget* sampleArea_ = nullptr;
