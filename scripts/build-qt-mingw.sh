@@ -31,8 +31,9 @@ if [ -f "$archive" ]; then
   exit 0
 fi
 
-# From Debian's source. The host's moc, rcc and uic must be the same version.
-host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+# From Debian's source, the very version of the host's qt6-base-dev: its moc,
+# rcc and uic must match the libraries.
+host_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null || true)
 case "$host_version" in
   "$version"*) ;;
   *) echo "build-qt-mingw: needs qt6-base-dev $version on the host, found '${host_version:-none}'" >&2
@@ -40,13 +41,13 @@ case "$host_version" in
 esac
 work="$cache/work"
 rm -rf "$work"
-mkdir -p "$work/apt/lists/partial" "$work/apt/sources.list.d"
+mkdir -p "$work/apt/lists/partial" "$work/apt/sources.list.d" "$work/apt/cache/archives/partial"
 
 # A deb-src entry for every deb entry of the machine's own sources, read by a
 # private apt configuration so that the system's apt state is left alone.
 {
   for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$list" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list"
+    if [ -f "$list" ]; then sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list"; fi
   done
 } >"$work/apt/sources.list"
 for sources in /etc/apt/sources.list.d/*.sources; do
@@ -59,7 +60,7 @@ aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
          -o "Dir::Cache=$work/apt/cache"
          -o "APT::Sandbox::User=$(id -un)")
 apt-get "${aptopts[@]}" update >&2
-(cd "$work" && apt-get "${aptopts[@]}" source "qt6-base=$version*" >&2)
+(cd "$work" && apt-get "${aptopts[@]}" source "qt6-base=$host_version" >&2)
 src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
 if [ -z "$src" ]; then
   echo "build-qt-mingw: apt-get source brought no qt6-base folder" >&2
