@@ -2,7 +2,7 @@
 // The nineteen settings of Settings.cfg, with their defaults, and the file
 // that holds them.
 
-#include "config/FontSpec.h"
+#include "config/FontDescription.h"
 #include "config/TextFile.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // 96 dpi, already scaled for the monitor with MulDiv, so it is turned into
 // pixels at 96 dpi and never scaled again by Qt.
 
-#include "config/FontSpec.h"
+#include "config/FontDescription.h"
 
 #include <QFont>
 

@@ -2,7 +2,7 @@
 // How the settings dialog's lists show the stored values, and which value
 // each shown item stores.
 
-#include "config/FontSpec.h"
+#include "config/FontDescription.h"
 
 #include <QString>
 #include <QStringList>
