@@ -160,6 +160,22 @@ def scramble(text, key, alphabet="ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrst
     return "".join(out)
 
 
+STRIP_FILL = (255, 250, 200)
+STRIP_SHADE = (128, 125, 100)
+
+
+def default_strip_pixel(col, row, root):
+    """The expected colour of the default 80 × 5 strip at offset 50, where
+    `root` shows through the two cut corners."""
+    if row == 4 and col in (0, 79):
+        return root
+    if col in (0, 79) or row == 4:
+        return (0, 0, 0)
+    if row == 3 and col in (1, 78):
+        return STRIP_SHADE
+    return STRIP_FILL
+
+
 class Screen:
     """A binary PPM (P6) screenshot."""
 

@@ -6,12 +6,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import TabrinoTestCase, scramble, wait_until  # noqa: E402
+from harness import TabrinoTestCase, default_strip_pixel, scramble, wait_until  # noqa: E402
 
 ROOT = (0, 170, 0)  # a root colour no strip pixel has, so the cut corners show it
-FILL = (255, 250, 200)
-SHADE = (128, 125, 100)
-BLACK = (0, 0, 0)
 
 
 class EdgePanel(TabrinoTestCase):
@@ -48,16 +45,7 @@ class EdgePanel(TabrinoTestCase):
         screen = self.grab()
         for x in range(920, 1000):
             for y in range(0, 5):
-                col = x - 920
-                if y == 4 and col in (0, 79):
-                    expected = ROOT  # cut out of the window
-                elif col in (0, 79) or y == 4:
-                    expected = BLACK
-                elif y == 3 and col in (1, 78):
-                    expected = SHADE
-                else:
-                    expected = FILL
-                self.assertEqual(screen.pixel(x, y), expected, (x, y))
+                self.assertEqual(screen.pixel(x, y), default_strip_pixel(x - 920, y, ROOT), (x, y))
         self.assertEqual(screen.pixel(919, 0), ROOT)
         self.assertEqual(screen.pixel(1000, 0), ROOT)
         self.assertEqual(screen.pixel(950, 5), ROOT)

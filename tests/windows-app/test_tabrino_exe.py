@@ -12,15 +12,12 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 import harness  # noqa: E402
-from harness import TabrinoTestCase, scramble, wait_until  # noqa: E402
+from harness import TabrinoTestCase, default_strip_pixel, scramble, wait_until  # noqa: E402
 
 EXE = os.environ.get("TABRINO_EXE", "")
 PROBE = os.environ.get("TABRINO_PROBE", "")
 TEMPLATE = os.environ.get("TABRINO_WINE_TEMPLATE", "")
 INSTALL = r"C:\Program Files\Tabrino"
-FILL = (255, 250, 200)
-SHADE = (128, 125, 100)
-BLACK = (0, 0, 0)
 ROOT = (0, 170, 0)
 
 
@@ -81,16 +78,7 @@ class TabrinoExe(TabrinoTestCase):
         screen = self.grab()
         for x in range(920, 1000):
             for y in range(0, 5):
-                col = x - 920
-                if y == 4 and col in (0, 79):
-                    expected = ROOT  # cut out of the window
-                elif col in (0, 79) or y == 4:
-                    expected = BLACK
-                elif y == 3 and col in (1, 78):
-                    expected = SHADE
-                else:
-                    expected = FILL
-                self.assertEqual(screen.pixel(x, y), expected, (x, y))
+                self.assertEqual(screen.pixel(x, y), default_strip_pixel(x - 920, y, ROOT), (x, y))
 
     def test_a_second_start_hands_over_and_the_launcher_shows(self):
         self.write_settings_file("Settings.cfg", "DisplayAnimation=None\n")
