@@ -25,4 +25,13 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// What the desktop shows of a shortcut: its name, and whether it is meant
+// to be listed among the applications at all.
+struct ShortcutEntry {
+    Text Name;          // the shortcut's file name without extension on Windows,
+                        // the entry's localised Name on Linux; empty when unreadable
+    bool Listed = true; // false for entries marked NoDisplay or Hidden, or unreadable
+};
+ShortcutEntry ReadShortcutEntry(const Text& path);
+
 }  // namespace platform

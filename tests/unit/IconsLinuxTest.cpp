@@ -145,3 +145,25 @@ TEST_F(IconsLinux, UnresolvableEntriesGiveNoTarget) {
     platform::ShortcutResolver resolver;
     for (const QString& path : paths) EXPECT_EQ(Q(resolver.GetShortcutTarget(T(path))), "") << path.toStdString();
 }
+
+TEST_F(IconsLinux, EntryNameAndWhetherItIsListed) {
+    struct Case {
+        const char* file;
+        QByteArray body;
+        const char16_t* name;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"plain.desktop", "Exec=sh\n", u"Test", true},
+        {"nodisplay.desktop", "Exec=sh\nNoDisplay=true\n", u"Test", false},
+        {"hidden.desktop", "Exec=sh\nHidden=true\n", u"Test", false},
+        {"german.desktop", "Exec=sh\nName[de]=Testprogramm\n", u"Test", true},
+    };
+    for (const Case& c : cases) {
+        const platform::ShortcutEntry entry = platform::ReadShortcutEntry(T(WriteEntry(c.file, c.body)));
+        EXPECT_EQ(entry.Name, c.name) << c.file;
+        EXPECT_EQ(entry.Listed, c.listed) << c.file;
+    }
+    EXPECT_FALSE(platform::ReadShortcutEntry(T(dir.file("missing.desktop"))).Listed);
+    EXPECT_FALSE(platform::ReadShortcutEntry(u"").Listed);
+}

@@ -42,4 +42,16 @@ Text ShortcutResolver::GetShortcutTarget(const Text& path) {
     return detail::T(target);
 }
 
+ShortcutEntry ReadShortcutEntry(const Text& path) {
+    ShortcutEntry entry;
+    entry.Listed = false;
+    if (path.empty()) return entry;
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(detail::Q(path)).constData());
+    if (!info) return entry;
+    if (const char* name = g_app_info_get_name(G_APP_INFO(info))) entry.Name = detail::T(QString::fromUtf8(name));
+    entry.Listed = !g_desktop_app_info_get_nodisplay(info) && !g_desktop_app_info_get_is_hidden(info);
+    g_object_unref(info);
+    return entry;
+}
+
 }  // namespace platform

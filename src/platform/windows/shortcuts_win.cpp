@@ -152,4 +152,13 @@ Text ShortcutResolver::GetShortcutTarget(const Text& path) {
     return T(state_->WmiTarget(W(path)));
 }
 
+ShortcutEntry ReadShortcutEntry(const Text& path) {
+    ShortcutEntry entry;
+    const size_t slash = path.find_last_of(u"\\/");
+    Text name = slash == Text::npos ? path : path.substr(slash + 1);
+    if (const size_t dot = name.rfind(u'.'); dot != Text::npos) name.resize(dot);
+    entry.Name = name;
+    return entry;
+}
+
 }  // namespace platform
