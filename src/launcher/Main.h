@@ -91,6 +91,9 @@ Q_SIGNALS:
     void AboutRequested();
     // The start-up tick has run to its end.
     void StartupFinished();
+    // Add (false) or edit (true) a button in the Edit Button dialog; for an
+    // edit, SelectedButton names the button.
+    void EditButtonRequested(bool edit);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
