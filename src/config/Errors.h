@@ -16,3 +16,8 @@ public:
     QString Path;
     QString Reason;
 };
+
+// What a user is told when a settings file cannot be used.
+inline QString FileErrorMessage(const TFileError& error) {
+    return QStringLiteral("Tabrino cannot use its settings file\n%1\n\n%2").arg(error.Path, error.Reason);
+}

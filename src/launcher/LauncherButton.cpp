@@ -18,11 +18,17 @@ TLauncherButton::TLauncherButton(QWidget* parent, const QString& caption, const 
     setAutoRaise(false);
     setToolTip(caption);
     setAccessibleName(caption);
+    setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void TLauncherButton::SetImage(const QImage& image) {
     image_ = QPixmap::fromImage(image);
     update();
+}
+
+void TLauncherButton::enterEvent(QEnterEvent* event) {
+    QToolButton::enterEvent(event);
+    Q_EMIT Entered();
 }
 
 void TLauncherButton::paintEvent(QPaintEvent*) {

@@ -12,8 +12,13 @@ public:
 
     void SetImage(const QImage& image);
 
+Q_SIGNALS:
+    // The pointer came over the button (move mode previews on it).
+    void Entered();
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     QString caption_;

@@ -10,6 +10,8 @@
 #include "launcher/GroupHeader.h"
 #include "launcher/HtmlLabelText.h"
 #include "launcher/LauncherButton.h"
+#include "launcher/MoveImage.h"
+#include "launcher/MovePictures.h"
 #include "launcher/Placement.h"
 #include "launcher/ProductIcon.h"
 #include "launcher/ShowAnimation.h"
@@ -37,10 +39,12 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
 const QString kNoAccess = QStringLiteral("You do not have access rights to alter the settings.");
+const QString kNoAccessToAdd = QStringLiteral("You do not have access rights to add buttons.");
 
 QScreen* ScreenNearest(const QPoint& point) {
     QScreen* nearest = QGuiApplication::primaryScreen();
@@ -103,9 +107,11 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
         return button;
     };
     sbAdd = makeToolButton("sbAdd", QStringLiteral("Add Button"));
+    connect(sbAdd, &QToolButton::clicked, this, &TfrmMain::sbAddClick);
     sbSetup = makeToolButton("sbSetup", QStringLiteral("Settings"));
     connect(sbSetup, &QToolButton::clicked, this, &TfrmMain::miSettingsClick);
     sbCancelMove = makeToolButton("sbCancelMove", QString());
+    connect(sbCancelMove, &QToolButton::clicked, this, &TfrmMain::sbCancelMoveClick);
     sbCancelMove->setText(QStringLiteral("Cancel Move"));
     sbCancelMove->setFont(OpenSansPixels(11));
     sbCancelMove->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -113,6 +119,7 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     htmTabrino = new QLabel(panBottom);
     htmTabrino->setObjectName(QStringLiteral("htmTabrino"));
     htmTabrino->setTextFormat(Qt::RichText);
+    htmTabrino->installEventFilter(this);
     lblUpdate1 = new QLabel(QStringLiteral("New update available."), panBottom);
     lblUpdate1->setObjectName(QStringLiteral("lblUpdate1"));
     lblUpdate1->setAlignment(Qt::AlignRight);
@@ -123,6 +130,31 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     lblUpdate2->setTextFormat(Qt::RichText);
     lblUpdate2->hide();
     connect(lblUpdate2, &QLabel::linkActivated, this, &TfrmMain::lblUpdate2LinkClick);
+
+    // The wheel steps the scroll box itself; moving over empty space or a
+    // header withdraws a move preview.
+    ScrollBox->viewport()->installEventFilter(this);
+    ScrollBox->verticalScrollBar()->installEventFilter(this);
+    ScrollBox->viewport()->setMouseTracking(true);
+    scrollContent_->setMouseTracking(true);
+    scrollContent_->installEventFilter(this);
+
+    panMoveFrom = new QWidget(scrollContent_);
+    panMoveFrom->setObjectName(QStringLiteral("panMoveFrom"));
+    panMoveFrom->hide();
+    imgMoveFrom = new TMoveImage(panMoveFrom);
+    imgMoveFrom->setObjectName(QStringLiteral("imgMoveFrom"));
+    connect(imgMoveFrom, &TMoveImage::Left, this, &TfrmMain::imgMoveFromMouseLeave);
+    connect(imgMoveFrom, &TMoveImage::Clicked, this, &TfrmMain::imgMoveFromClick);
+
+    popButton = new QMenu(this);
+    popButton->setObjectName(QStringLiteral("popButton"));
+    connect(popButton->addAction(QStringLiteral("Edit Button")), &QAction::triggered, this,
+            &TfrmMain::miEditButtonClick);
+    connect(popButton->addAction(QStringLiteral("Move Button")), &QAction::triggered, this,
+            &TfrmMain::miMoveButtonClick);
+    connect(popButton->addAction(QStringLiteral("Delete Button")), &QAction::triggered, this,
+            &TfrmMain::miDeleteButtonClick);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive) ApplicationEventsDeactivate();
@@ -210,6 +242,11 @@ void TfrmMain::tmrStartupTimer() {
 
 void TfrmMain::ReportDownloadReady(const QString& path) {
     UpdateDownloadFile = path;
+    if (MoveMode) {
+        // Move mode owns the bottom bar; the notice shows when it ends.
+        MoveModeUpdateVisible = true;
+        return;
+    }
     lblUpdate1->show();
     lblUpdate2->show();
 }
@@ -257,7 +294,8 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     const QFont headerFont = MakeFont(settings.HeaderFont, m.HeaderFontSize);
     const QFont buttonFont = MakeFont(settings.ButtonFont, m.ButtonFontSize);
 
-    for (QObject* child : scrollContent_->children())
+    const QObjectList children = scrollContent_->children();  // deleting changes the list
+    for (QObject* child : children)
         if (qobject_cast<TLauncherButton*>(child) || qobject_cast<TfraGroupHeader*>(child)) delete child;
 
     if (GetIcons) {
@@ -290,6 +328,11 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
         button->setGeometry(place.Left, place.Top, m.W, m.H);
         button->SetImage(option.PNGImage);
         connect(button, &QToolButton::clicked, this, [this, button] { LauncherButtonClick(button); });
+        connect(button, &TLauncherButton::Entered, this, [this, button] { LauncherButtonMouseEnter(button); });
+        connect(button, &QWidget::customContextMenuRequested, this, [this, button](const QPoint& pos) {
+            popButtonPopup(button);
+            popButton->exec(button->mapToGlobal(pos));
+        });
         option.Button = button;
         option.ColIndex = place.ColIndex;
         button->show();
@@ -416,12 +459,14 @@ void TfrmMain::DisplayTabrino() {
 }
 
 void TfrmMain::HideTabrino() {
+    LeaveMoveMode();
     hide();
     if (Hover) Hover->show();
     MouseLogger->SetActive(true);
 }
 
 void TfrmMain::ApplicationEventsDeactivate() {
+    LeaveMoveMode();
     // A modal dialog over the launcher closes itself and hides the launcher.
     if (isVisible() && !QApplication::activeModalWidget()) HideTabrino();
 }
@@ -454,4 +499,270 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel &&
+        (watched == ScrollBox->viewport() || watched == ScrollBox->verticalScrollBar())) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint client = mapFromGlobal(wheel->globalPosition().toPoint());
+        const int steps = wheel_.Take(ScrollBox->geometry(), client, wheel->angleDelta().y());
+        const auto action = steps > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
+        for (int i = 0; i < std::abs(steps); ++i) ScrollBox->verticalScrollBar()->triggerAction(action);
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && MoveMode) {
+        // Empty space or a header under the pointer: not a drop target.
+        auto* parent = static_cast<QWidget*>(watched);
+        if (watched == scrollContent_ || watched == ScrollBox->viewport()) {
+            QWidget* child = parent->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            while (child && child->parentWidget() != scrollContent_) child = child->parentWidget();
+            if (!child || qobject_cast<TfraGroupHeader*>(child)) ScrollBoxMouseMove();
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == htmTabrino) {
+        htmTabrinoDblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Button and window commands ---------------------------------------------------
+
+void TfrmMain::popButtonPopup(QToolButton* button) {
+    const bool writable = !config_.SettingsReadOnly();
+    const int size = MulDiv(14, PixelsPerInch(CurrentMonitor), 96);
+    const QColor glyphColor = popButton->palette().color(QPalette::Text);
+    const int glyphs[] = {glyph::Edit, glyph::Move, glyph::Delete};
+    const QList<QAction*> items = popButton->actions();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        items[i]->setEnabled(writable);
+        items[i]->setIcon(GlyphIcon(glyphs[i], glyphColor, size));
+    }
+    popButton->setFont(MakeFont(TFontSpec(), MulDiv(10, PixelsPerInch(CurrentMonitor), 96)));
+    SelectedButton = button;
+}
+
+void TfrmMain::miEditButtonClick() { Q_EMIT EditButtonRequested(true); }
+
+void TfrmMain::miMoveButtonClick() { EnterMoveMode(); }
+
+void TfrmMain::miDeleteButtonClick() {
+    TButtonList& list = config_.ButtonList;
+    if (list.size() == 1) {
+        messages_.ShowWarning(QStringLiteral("You must have at least one button displayed."));
+        return;
+    }
+    const int index = ButtonIndexOfControl(list, SelectedButton);
+    if (index < 0) return;
+    delete list[size_t(index)]->Button;
+    list.erase(list.begin() + index);
+    SelectedButton = nullptr;
+    ArrangeButtons();
+    SaveButtonList();
+}
+
+void TfrmMain::sbAddClick() {
+    if (config_.SettingsReadOnly()) {
+        messages_.ShowWarning(kNoAccessToAdd);
+        return;
+    }
+    Q_EMIT EditButtonRequested(false);
+}
+
+void TfrmMain::htmTabrinoDblClick() { Q_EMIT AboutRequested(); }
+
+void TfrmMain::SaveButtonList() {
+    try {
+        SaveButtons(config_.ButtonList, config_.SettingsFolder(), config_.Settings.Groups);
+    } catch (const TFileError& error) {
+        messages_.ShowError(FileErrorMessage(error));
+    }
+}
+
+// --- Move mode ----------------------------------------------------------------------
+
+bool TfrmMain::ScrollBoxScrolls() const { return scrollContent_->height() > ScrollBox->height(); }
+
+void TfrmMain::EnterMoveMode() {
+    const int index = ButtonIndexOfControl(config_.ButtonList, SelectedButton);
+    if (MoveMode || index < 0) return;
+    MoveMode = true;
+    MovingButton = false;
+    const TScaledMetrics m = ScaleMetrics(config_.Settings, PixelsPerInch(CurrentMonitor));
+
+    // The picture of the moving button, framed, ready at its cell.
+    panMoveFrom->setGeometry(SelectedButton->geometry());
+    imgMoveFrom->setGeometry(0, 0, m.W, m.H);
+    QPixmap picture = scrollContent_->grab(SelectedButton->geometry());
+    DrawMoveFrame(picture);
+    imgMoveFrom->setPixmap(picture);
+    panMoveFrom->raise();
+
+    sbAdd->hide();
+    sbSetup->hide();
+    MoveModeUpdateVisible = lblUpdate1->isVisible();
+    lblUpdate1->hide();
+    lblUpdate2->hide();
+    MoveModeEnteredControl = nullptr;
+    imgMoveFrom->Tag = 0;
+
+    ScrollBox->verticalScrollBar()->setValue(0);
+    MoveControls.clear();
+    moveScene_ = TMoveScene();
+    moveScene_.Grid = {m.W, m.H, m.S, m.I, m.C};
+    moveScene_.Selected = index;
+    for (QObject* child : scrollContent_->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget == panMoveFrom) continue;
+        MoveControls.emplace_back(widget, widget->pos());
+        moveScene_.Controls.push_back(widget->pos());
+    }
+    for (const auto& option : config_.ButtonList) {
+        int control = -1;
+        for (size_t c = 0; c < MoveControls.size(); ++c)
+            if (MoveControls[c].first == option->Button) control = int(c);
+        moveScene_.Options.push_back({option->Group, control, option->ColIndex, {}});
+    }
+
+    VertScrollBarVisibleBeforeMove = ScrollBoxScrolls();
+    moveContentSize_ = scrollContent_->size();
+    ScrollBox->setUpdatesEnabled(false);
+    EnterMoveScene(moveScene_);
+    PlaceMoveControls();
+    for (const TSpacerPlace& place : moveScene_.Spacers) AddSpacerImage(place);
+    SelectedButton->hide();
+
+    int bottom = 0;
+    for (QObject* child : scrollContent_->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != panMoveFrom)
+            bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    scrollContent_->resize(scrollContent_->width(), bottom);
+    // A scroll bar that the spacers' rows brought takes room of its own.
+    moveGrowth_ = ScrollBoxScrolls() && !VertScrollBarVisibleBeforeMove ? ScrollBarWidth() + m.M : 0;
+    resize(width() + moveGrowth_, height());
+    ScrollBox->resize(ScrollBox->width() + moveGrowth_, ScrollBox->height());
+
+    sbCancelMove->show();
+    PositionBottomPanel();
+    ScrollBox->setUpdatesEnabled(true);
+}
+
+void TfrmMain::PlaceMoveControls() {
+    for (size_t c = 0; c < MoveControls.size(); ++c) {
+        QWidget* widget = MoveControls[c].first;
+        if (widget->pos() == moveScene_.Controls[c]) continue;
+        widget->move(moveScene_.Controls[c]);
+        widget->raise();
+    }
+}
+
+void TfrmMain::AddSpacerImage(const TSpacerPlace& place) {
+    const QSize size(moveScene_.Grid.W, moveScene_.Grid.H);
+    auto* spacer = new TMoveImage(scrollContent_);
+    spacer->setObjectName(QStringLiteral("spacer"));
+    spacer->setGeometry(QRect(place.Pos, size));
+    spacer->setToolTip(place.Group);
+    spacer->Tag = place.Tag;
+    spacer->setAttribute(Qt::WA_TranslucentBackground);
+    spacer->setPixmap(PaintSpacerImage(size.width(), size.height(), skins_.ButtonTextColor()));
+    connect(spacer, &TMoveImage::Entered, this, [this, spacer] { SpacerImageMouseEnter(spacer); });
+    spacer->show();
+    SpacerImageList.push_back(spacer);
+}
+
+void TfrmMain::FreeSpacerImages() {
+    for (TMoveImage* spacer : SpacerImageList) delete spacer;
+    SpacerImageList.clear();
+}
+
+void TfrmMain::LauncherButtonMouseEnter(QToolButton* button) {
+    if (MoveModeEnteredControl) imgMoveFromMouseLeave();
+    imgMoveFrom->Tag = 0;
+    if (!MoveMode || button == SelectedButton || button == MoveModeEnteredControl) return;
+    const int target = ButtonIndexOfControl(config_.ButtonList, button);
+    if (target < 0) return;
+    MoveModeEnteredControl = button;
+    MovedToIndex = target;
+    MovedToGroup = config_.ButtonList[size_t(target)]->Group;
+    const QPoint picture = PreviewOnButton(moveScene_, target);
+    PlaceMoveControls();
+    panMoveFrom->move(picture);
+    panMoveFrom->raise();
+    panMoveFrom->show();
+}
+
+void TfrmMain::SpacerImageMouseEnter(TMoveImage* spacer) {
+    if (MoveModeEnteredControl || imgMoveFrom->Tag == 1) imgMoveFromMouseLeave();
+    if (!MoveMode) return;
+    panMoveFrom->move(spacer->pos());
+    panMoveFrom->raise();
+    panMoveFrom->show();
+    imgMoveFrom->Tag = 1;
+    MovedToIndex = spacer->Tag;
+    MovedToGroup = spacer->toolTip();
+}
+
+void TfrmMain::imgMoveFromMouseLeave() {
+    if (!MoveMode) return;
+    if (imgMoveFrom->Tag == 1) {
+        panMoveFrom->hide();
+        imgMoveFrom->Tag = 0;
+        return;
+    }
+    if (MoveModeEnteredControl) {
+        const int entered = ButtonIndexOfControl(config_.ButtonList, MoveModeEnteredControl);
+        if (entered >= 0) WithdrawButtonPreview(moveScene_, config_.ButtonList[size_t(entered)]->Group);
+        PlaceMoveControls();
+    }
+    panMoveFrom->hide();
+    MoveModeEnteredControl = nullptr;
+}
+
+void TfrmMain::ScrollBoxMouseMove() {
+    if (MoveMode && (MoveModeEnteredControl || imgMoveFrom->Tag == 1)) imgMoveFromMouseLeave();
+}
+
+void TfrmMain::imgMoveFromClick() {
+    if (!MoveMode) return;
+    MovingButton = true;
+    SelectedButton->move(panMoveFrom->pos());
+    const int index = ButtonIndexOfControl(config_.ButtonList, SelectedButton);
+    config_.ButtonList[size_t(index)]->Group = MovedToGroup;
+    MoveListEntry(config_.ButtonList, size_t(index), size_t(MovedToIndex));
+    LeaveMoveMode();
+    SaveButtonList();
+    MovingButton = false;
+}
+
+void TfrmMain::LeaveMoveMode() {
+    if (!MoveMode) return;
+    MoveMode = false;
+    ScrollBox->setUpdatesEnabled(false);
+    FreeSpacerImages();
+    if (MovingButton) {
+        ArrangeButtons();
+    } else {
+        resize(width() - moveGrowth_, height());
+        ScrollBox->resize(ScrollBox->width() - moveGrowth_, ScrollBox->height());
+        ScrollBox->verticalScrollBar()->setValue(0);
+        for (const auto& [widget, pos] : MoveControls) widget->move(pos);
+        scrollContent_->resize(moveContentSize_);
+    }
+    MoveControls.clear();
+    if (SelectedButton) SelectedButton->show();
+    SelectedButton = nullptr;
+    MoveModeEnteredControl = nullptr;
+
+    sbSetup->show();
+    sbAdd->show();
+    imgMoveFrom->Tag = 0;
+    panMoveFrom->hide();
+    sbCancelMove->hide();
+    PositionBottomPanel();
+    if (MoveModeUpdateVisible) {
+        lblUpdate1->show();
+        lblUpdate2->show();
+    }
+    ScrollBox->setUpdatesEnabled(true);
 }

@@ -4,7 +4,9 @@
 
 #include "config/Config.h"
 #include "config/Images.h"
+#include "launcher/MoveScene.h"
 #include "launcher/SkinManager.h"
+#include "launcher/WheelSteps.h"
 #include "platform/taskbar.h"
 
 #include <QPointer>
@@ -22,6 +24,7 @@ class QToolButton;
 class TfraGroupHeader;
 class TfrmBalloon;
 class TfrmHover;
+class TMoveImage;
 class TWebUpdateThread;
 
 namespace platform {
@@ -55,6 +58,25 @@ public:
     // A launcher button was clicked.
     void LauncherButtonClick(QObject* button);
 
+    // The context menu of a launcher button and its items.
+    void popButtonPopup(QToolButton* button);
+    void miEditButtonClick();
+    void miMoveButtonClick();
+    void miDeleteButtonClick();
+    // The bottom bar.
+    void sbAddClick();
+    void htmTabrinoDblClick();
+
+    // Move mode: one button is moved to another cell by pointing.
+    void EnterMoveMode();
+    void LeaveMoveMode();
+    void LauncherButtonMouseEnter(QToolButton* button);
+    void SpacerImageMouseEnter(TMoveImage* spacer);
+    void imgMoveFromMouseLeave();
+    void imgMoveFromClick();
+    void ScrollBoxMouseMove();
+    void sbCancelMoveClick() { LeaveMoveMode(); }
+
     // The update notice: a verified installer is ready; the user asks for it.
     void ReportDownloadReady(const QString& path);
     void lblUpdate2LinkClick();
@@ -69,6 +91,13 @@ public:
 
     bool Started = false;
     bool MoveMode = false;
+    bool MovingButton = false;
+    int MovedToIndex = 0;
+    QString MovedToGroup;
+    QToolButton* MoveModeEnteredControl = nullptr;
+    std::vector<TMoveImage*> SpacerImageList;
+    bool VertScrollBarVisibleBeforeMove = false;
+    bool MoveModeUpdateVisible = false;
     int CurrentMonitorNum = -1;
     int MaxScreenHeight = 0;
     int OldPixelsPerInch = 96;
@@ -97,6 +126,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void tmrStartupTimer();
@@ -107,6 +137,12 @@ private:
     void FreeBalloon();
     void ScreensChanged();
     int ScrollBarWidth() const;
+    bool ScrollBoxScrolls() const;
+    void AddSpacerImage(const TSpacerPlace& place);
+    void FreeSpacerImages();
+    // Puts the scroll box's controls where the move scene has them.
+    void PlaceMoveControls();
+    void SaveButtonList();
 
     TConfig& config_;
     IMessages& messages_;
@@ -122,6 +158,16 @@ private:
     QLabel* htmTabrino = nullptr;
     QLabel* lblUpdate1 = nullptr;
     QLabel* lblUpdate2 = nullptr;
+    QMenu* popButton = nullptr;
+    QWidget* panMoveFrom = nullptr;
+    TMoveImage* imgMoveFrom = nullptr;
+    // Move mode: the scroll box's controls with their places before it began,
+    // and the places they take now.
+    std::vector<std::pair<QWidget*, QPoint>> MoveControls;
+    QSize moveContentSize_;
+    int moveGrowth_ = 0;
+    TMoveScene moveScene_;
+    TWheelSteps wheel_;
     QTimer* tmrStartup = nullptr;
     QSystemTrayIcon* CoolTrayIcon = nullptr;
     QMenu* popTray = nullptr;

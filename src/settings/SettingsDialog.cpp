@@ -578,8 +578,7 @@ void TfrmSettings::btnOKClick() {
             LoadButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
         }
     } catch (const TFileError& error) {
-        messages_->ShowError(
-            QStringLiteral("Tabrino cannot use its settings file\n%1\n\n%2").arg(error.Path, error.Reason));
+        messages_->ShowError(FileErrorMessage(error));
     }
 
     main_.ReformatFormOnDisplay = true;

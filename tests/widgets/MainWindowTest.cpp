@@ -3,38 +3,7 @@
 #include "launcher/Main.h"
 #include "platform/icons.h"
 
-#include "RecordingMessages.h"
-
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-#include <QWidget>
-#include <gtest/gtest.h>
-
-namespace {
-
-// The settings folder of a first start, filled with the test's files.
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-    }
-    void TearDown() override { QDir(folder).removeRecursively(); }
-    void Write(const QString& name, const QByteArray& bytes) const {
-        QFile f(folder + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QString folder;
-    TConfig config;
-    RecordingMessages messages;
-};
-
-QRect Geometry(const TButtonOption& option) { return qobject_cast<QWidget*>(option.Button)->geometry(); }
-
-}  // namespace
+#include "MainWindowFixture.h"
 
 TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
     Write("Settings.cfg", "Groups=\"Work\",\"Play & Fun\"\r\n");

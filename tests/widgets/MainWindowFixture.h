@@ -1,0 +1,38 @@
+#pragma once
+// A launcher window over a first start's settings folder that the test
+// fills with its own Settings.cfg and Buttons.cfg.
+
+#include "config/Config.h"
+
+#include "RecordingMessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+    void TearDown() override { QDir(folder).removeRecursively(); }
+    void Write(const QString& name, const QByteArray& bytes) const {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Read(const QString& name) const {
+        QFile f(folder + "/" + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString folder;
+    TConfig config;
+    RecordingMessages messages;
+};
+
+inline QWidget* ButtonOf(const TButtonOption& option) { return qobject_cast<QWidget*>(option.Button); }
+inline QRect Geometry(const TButtonOption& option) { return ButtonOf(option)->geometry(); }

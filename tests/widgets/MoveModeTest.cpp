@@ -1,0 +1,141 @@
+#include "launcher/GroupHeader.h"
+#include "launcher/Main.h"
+#include "launcher/MoveImage.h"
+
+#include "MainWindowFixture.h"
+
+#include <QToolButton>
+
+namespace {
+
+QToolButton* Tool(const TButtonOption& option) { return qobject_cast<QToolButton*>(option.Button); }
+
+QStringList Captions(const TConfig& config) {
+    QStringList captions;
+    for (const auto& option : config.ButtonList) captions << option->Group + ":" + option->Caption;
+    return captions;
+}
+
+// Every control of the scroll box with its place.
+std::vector<std::pair<QWidget*, QRect>> Places(TfrmMain& main) {
+    std::vector<std::pair<QWidget*, QRect>> places;
+    for (auto* widget : main.findChild<QWidget*>("ScrollContent")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!widget->isHidden()) places.emplace_back(widget, widget->geometry());
+    // Raising a control changes the order of the children, not its place.
+    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return places;
+}
+
+TMoveImage* SpacerOf(TfrmMain& main, const QString& group) {
+    for (TMoveImage* spacer : main.SpacerImageList)
+        if (spacer->toolTip() == group) return spacer;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
+    // A full row in A: its spacer opens a new row and pushes B down.
+    Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
+    Write("Buttons.cfg",
+          "a1||Folder||/a||0||A||\r\na2||Folder||/a||0||A||\r\na3||Folder||/a||0||A||\r\na4||Folder||/a||0||A||\r\n"
+          "b1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    const auto before = Places(main);
+    const QSize sizeBefore = main.size();
+    const QStringList order = Captions(config);
+    auto* add = main.findChild<QWidget*>("sbAdd");
+    auto* cancel = main.findChild<QWidget*>("sbCancelMove");
+    const int headerB = main.FindGroupHeader("B")->y();
+
+    main.popButtonPopup(Tool(*config.ButtonList[4]));
+    main.miMoveButtonClick();
+    ASSERT_TRUE(main.MoveMode);
+    EXPECT_TRUE(add->isHidden());
+    EXPECT_FALSE(cancel->isHidden());
+    EXPECT_TRUE(ButtonOf(*config.ButtonList[4])->isHidden());
+    ASSERT_EQ(main.SpacerImageList.size(), 2u);
+    TMoveImage* spacerA = SpacerOf(main, "A");
+    ASSERT_NE(spacerA, nullptr);
+    EXPECT_EQ(spacerA->pos(), QPoint(8, Geometry(*config.ButtonList[0]).top() + 85));
+    EXPECT_EQ(main.FindGroupHeader("B")->y(), headerB + 85);
+    // B closed up: b2 in b1's cell.
+    EXPECT_EQ(Geometry(*config.ButtonList[5]).topLeft(), ButtonOf(*config.ButtonList[4])->pos());
+
+    // A preview on a1, withdrawn by moving over empty space, then a cancel.
+    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
+    EXPECT_EQ(main.MovedToIndex, 0);
+    EXPECT_NE(Geometry(*config.ButtonList[0]).left(), 8);
+    main.ScrollBoxMouseMove();
+    EXPECT_EQ(Geometry(*config.ButtonList[0]).left(), 8);
+    main.sbCancelMoveClick();
+
+    EXPECT_FALSE(main.MoveMode);
+    EXPECT_TRUE(main.SpacerImageList.empty());
+    EXPECT_EQ(Places(main), before);
+    EXPECT_EQ(main.size(), sizeBefore);
+    EXPECT_EQ(Captions(config), order);
+    EXPECT_FALSE(add->isHidden());
+    EXPECT_TRUE(cancel->isHidden());
+    EXPECT_EQ(Read("Buttons.cfg").count('\n'), 6);
+}
+
+TEST_F(MainWindowTest, DroppingTheOnlyButtonOfAGroupIntoAnotherSavesItThereAndDropsTheHeader) {
+    Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
+    Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+
+    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.EnterMoveMode();
+    TMoveImage* spacerB = SpacerOf(main, "B");
+    ASSERT_NE(spacerB, nullptr);
+    main.SpacerImageMouseEnter(spacerB);
+    EXPECT_EQ(main.findChild<QWidget*>("panMoveFrom")->pos(), spacerB->pos());
+    main.imgMoveFromClick();
+
+    EXPECT_FALSE(main.MoveMode);
+    EXPECT_EQ(Captions(config), QStringList({"B:b1", "B:b2", "B:a1"}));
+    EXPECT_EQ(main.FindGroupHeader("A"), nullptr);
+    EXPECT_FALSE(ButtonOf(*config.ButtonList[2])->isHidden());
+    EXPECT_EQ(Geometry(*config.ButtonList[2]).left(), 218);
+    EXPECT_EQ(Read("Buttons.cfg"), "b1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\na1||Folder||/a||0||B||\r\n");
+
+    // Pointing at b1 with b2 moving: the picture takes b1's cell, b1 the next.
+    main.popButtonPopup(Tool(*config.ButtonList[1]));
+    main.EnterMoveMode();
+    const QPoint b1 = ButtonOf(*config.ButtonList[0])->pos();
+    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
+    EXPECT_EQ(main.findChild<QWidget*>("panMoveFrom")->pos(), b1);
+    EXPECT_EQ(ButtonOf(*config.ButtonList[0])->pos(), b1 + QPoint(105, 0));
+    // The moving button itself is never a target.
+    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[1]));
+    EXPECT_EQ(main.MoveModeEnteredControl, nullptr);
+    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
+    main.imgMoveFromClick();
+    EXPECT_EQ(Captions(config), QStringList({"B:b2", "B:b1", "B:a1"}));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, MoveModeHidesTheUpdateNoticeAndBringsItBack) {
+    Write("Settings.cfg", "Groups=\"G\"\r\n");
+    Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    auto* notice = main.findChild<QWidget*>("lblUpdate1");
+    auto* link = main.findChild<QWidget*>("lblUpdate2");
+    main.ReportDownloadReady(folder + "/Tabrino114_1.exe");
+
+    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.EnterMoveMode();
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_TRUE(link->isHidden());
+    main.HideTabrino();  // Esc and deactivation end move mode this way
+    EXPECT_FALSE(main.MoveMode);
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_FALSE(link->isHidden());
+}
