@@ -34,4 +34,8 @@ struct ShortcutEntry {
 };
 ShortcutEntry ReadShortcutEntry(const Text& path);
 
+// The file-name pattern of shortcut files ("*.lnk" on Windows, "*.desktop"
+// on Linux).
+Text ShortcutFilePattern();
+
 }  // namespace platform

@@ -49,9 +49,13 @@ ShortcutEntry ReadShortcutEntry(const Text& path) {
     GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(detail::Q(path)).constData());
     if (!info) return entry;
     if (const char* name = g_app_info_get_name(G_APP_INFO(info))) entry.Name = detail::T(QString::fromUtf8(name));
-    entry.Listed = !g_desktop_app_info_get_nodisplay(info) && !g_desktop_app_info_get_is_hidden(info);
+    // GIO calls an entry without a Name "Unnamed"; such an entry is broken.
+    entry.Listed = g_desktop_app_info_has_key(info, "Name") && !g_desktop_app_info_get_nodisplay(info) &&
+                   !g_desktop_app_info_get_is_hidden(info);
     g_object_unref(info);
     return entry;
 }
+
+Text ShortcutFilePattern() { return u"*.desktop"; }
 
 }  // namespace platform

@@ -161,4 +161,6 @@ ShortcutEntry ReadShortcutEntry(const Text& path) {
     return entry;
 }
 
+Text ShortcutFilePattern() { return u"*.lnk"; }
+
 }  // namespace platform

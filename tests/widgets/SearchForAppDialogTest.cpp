@@ -1,0 +1,223 @@
+// The application search dialog: the list, the search box, and what OK,
+// double-click and Cancel hand back.
+#include "editor/AppListModel.h"
+#include "editor/SearchForAppDialog.h"
+
+#include "AppEntries.h"
+#include "TempDir.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class SearchForApp : public ::testing::Test {
+protected:
+    SearchForApp() : dialog(nullptr) {
+        for (const char* name : {"Notepad", "Keynote", "GNOTES", "Calculator", "My notes", "Terminal"})
+            AddEntry(name);
+        dialog.AppFolders = {Folder()};
+        Record(dialog);
+    }
+    // What the dialog hands out.
+    void Record(TfrmSearchForApp& d) {
+        QObject::connect(&d, &TfrmSearchForApp::ApplicationChosen,
+                         [this](const QString& name, const QString& link) { chosen.push_back({name, link}); });
+        QObject::connect(&d, &TfrmSearchForApp::ClosedWithoutChoice, [this] { ++closed; });
+        QObject::connect(&d, &TfrmSearchForApp::ListReady, [this] { ++ready; });
+    }
+    QString Folder() const { return root.file("applications"); }
+    void AddEntry(const QString& name) {
+        const QString program = root.file("bin/" + QString(name).remove(' '));
+        WriteProgram(program);
+        WriteAppEntry(Folder(), QString(name).remove(' ') + ".desktop", name, program);
+    }
+
+    // Opens the dialog; `whileShown` runs once it shows, and the dialog is
+    // cancelled afterwards unless it closed.
+    int Open(const std::function<void()>& whileShown) {
+        const auto connection = QObject::connect(&dialog, &TfrmSearchForApp::ListReady, [&] {
+            QTimer::singleShot(0, &dialog, [&] {
+                whileShown();
+                if (dialog.isVisible()) dialog.reject();
+            });
+        });
+        const int result = dialog.exec();
+        QObject::disconnect(connection);
+        return result;
+    }
+
+    void Search(const QString& text) {
+        dialog.edtSearch->setText(text);
+        EXPECT_TRUE(dialog.tmrSearch->isActive());
+        QElapsedTimer clock;
+        clock.start();
+        while (dialog.tmrSearch->isActive() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    QStringList ListedNames() const {
+        QStringList names;
+        const QAbstractItemModel* model = dialog.asgApps->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (!dialog.asgApps->isRowHidden(row))
+                names << model->index(row, TAppListModel::colName).data().toString().mid(2);
+        return names;
+    }
+
+    void SelectRow(int row) {
+        dialog.asgApps->setCurrentIndex(dialog.asgApps->model()->index(row, TAppListModel::colName));
+    }
+
+    TempDir root;
+    TfrmSearchForApp dialog;
+    std::vector<std::pair<QString, QString>> chosen;
+    int closed = 0;
+    int ready = 0;
+};
+
+TEST_F(SearchForApp, ListsTheApplicationsSortedWithTheFirstSelected) {
+    QStringList listed;
+    bool okEnabled = false;
+    Open([&] {
+        listed = ListedNames();
+        okEnabled = dialog.btnOK->isEnabled();
+        EXPECT_EQ(dialog.windowTitle(), "Search For Application");
+        EXPECT_TRUE(dialog.asgApps->isColumnHidden(TAppListModel::colAppIndex));
+        EXPECT_EQ(dialog.CurrentApp(), 0);
+        EXPECT_EQ(dialog.focusWidget(), dialog.edtSearch);
+    });
+    EXPECT_EQ(listed, QStringList({"Calculator", "GNOTES", "Keynote", "My notes", "Notepad", "Terminal"}));
+    EXPECT_TRUE(okEnabled);
+    EXPECT_EQ(ready, 1);
+}
+
+TEST_F(SearchForApp, SearchFoldsAsciiCaseAndTreatsBlanksAsTheDesignSays) {
+    const QStringList notes{"GNOTES", "Keynote", "My notes", "Notepad"};
+    Open([&] {
+        for (const char* text : {"NOTE", "note", "Note"}) {
+            Search(text);
+            EXPECT_EQ(ListedNames(), notes) << text;
+            EXPECT_EQ(dialog.CurrentApp(), 1) << text;  // the first one listed
+            EXPECT_TRUE(dialog.panNoneFound->isHidden());
+        }
+        Search(" note");
+        EXPECT_EQ(ListedNames(), QStringList({"My notes"}));
+        Search("   ");
+        EXPECT_EQ(ListedNames().size(), 6);
+        EXPECT_TRUE(dialog.btnOK->isEnabled());
+    });
+}
+
+TEST_F(SearchForApp, NothingFoundShowsThePanelAndOKGivesNothing) {
+    Open([&] {
+        Search("zzz");
+        EXPECT_TRUE(dialog.panNoneFound->isVisible());
+        EXPECT_EQ(dialog.panNoneFound->text(), "No applications found matching your search.");
+        EXPECT_EQ(dialog.panNoneFound->geometry(), dialog.asgApps->viewport()->rect());
+        EXPECT_FALSE(dialog.btnOK->isEnabled());
+        dialog.btnOKClick();
+        EXPECT_TRUE(dialog.isVisible());
+        Search("");
+        EXPECT_TRUE(dialog.panNoneFound->isHidden());
+        EXPECT_EQ(ListedNames().size(), 6);
+    });
+    EXPECT_EQ(int(chosen.size()), 0);
+}
+
+TEST_F(SearchForApp, OKHandsBackTheChosenApplication) {
+    const int result = Open([&] {
+        Search("NOTE");
+        SelectRow(2);  // My notes
+        dialog.btnOK->click();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_EQ(int(chosen.size()), 1);
+    EXPECT_EQ(chosen[0].first, "My notes");
+    EXPECT_EQ(chosen[0].second, Folder() + "/Mynotes.desktop");
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(SearchForApp, EnterInTheSearchBoxAndDoubleClickActAsOK) {
+    Open([&] {
+        Search("term");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog.edtSearch, &enter);
+    });
+    Open([&] {
+        QWidget* viewport = dialog.asgApps->viewport();
+        const QPoint at = dialog.asgApps->visualRect(dialog.asgApps->model()->index(3, TAppListModel::colName)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        }
+    });
+    ASSERT_EQ(int(chosen.size()), 2);
+    EXPECT_EQ(chosen[0].first, "Terminal");
+    EXPECT_EQ(chosen[1].first, "My notes");
+}
+
+TEST_F(SearchForApp, CancelRestoresThePlaceholderEvenAfterAnEarlierOK) {
+    Open([&] { dialog.btnOK->click(); });
+    EXPECT_EQ(closed, 0);
+    const int result = Open([&] { dialog.btnCancel->click(); });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(int(chosen.size()), 1);
+    EXPECT_EQ(closed, 1);
+    Open([&] { dialog.close(); });  // the close box
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(SearchForApp, AnEmptyListHasNothingToHandBack) {
+    TempDir empty;
+    TfrmSearchForApp none(nullptr);
+    none.AppFolders = {empty.file("applications")};
+    Record(none);
+    bool okEnabled = true;
+    const auto connection = QObject::connect(&none, &TfrmSearchForApp::ListReady, [&] {
+        QTimer::singleShot(0, &none, [&] {
+            okEnabled = none.btnOK->isEnabled();
+            none.btnOKClick();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(none.edtSearch, &enter);
+            EXPECT_TRUE(none.isVisible());
+            none.edtSearch->setText("x");
+            none.tmrSearchTimer();
+            EXPECT_TRUE(none.panNoneFound->isHidden());
+            none.reject();
+        });
+    });
+    EXPECT_EQ(none.exec(), QDialog::Rejected);
+    QObject::disconnect(connection);
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(int(chosen.size()), 0);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SearchForApp, OpeningWaitsForTheStartUpScanAndLaterOpeningsAddWhatIsNew) {
+    dialog.StartScan(QThread::LowestPriority);
+    EXPECT_TRUE(dialog.ScanRunning());
+    QStringList first;
+    Open([&] { first = ListedNames(); });
+    EXPECT_EQ(first.size(), 6);
+    EXPECT_FALSE(dialog.ScanRunning());
+
+    QFile::remove(Folder() + "/Terminal.desktop");
+    AddEntry("Atlas");
+    QStringList second;
+    Open([&] { second = ListedNames(); });
+    EXPECT_EQ(second, QStringList({"Atlas", "Calculator", "GNOTES", "Keynote", "My notes", "Notepad", "Terminal"}));
+}
+
+}  // namespace
