@@ -60,5 +60,24 @@ for window in $(xdotool search --onlyvisible --name '^Tabrino$' 2>/dev/null); do
 done
 sleep 1
 import -window root "$out/launcher-$dpi.png"
+
+# Move mode: "Move Button" on the second button, then a preview on the fourth.
+cell() { echo $(($1 * dpi / 96)); }
+for window in $(xdotool search --onlyvisible --name '^Tabrino$' 2>/dev/null); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [ "$HEIGHT" -gt 50 ]; then
+    top=$((Y + $(cell 70)))
+    xdotool mousemove $((X + $(cell 171))) $top click 3
+    sleep 0.5
+    xdotool key Down Down Return
+    sleep 0.5
+    xdotool mousemove $((X + $(cell 381))) $top
+    sleep 0.2
+    xdotool mousemove $((X + $(cell 383))) $top
+    sleep 0.5
+  fi
+done
+import -window root "$out/launcher-move-$dpi.png"
 echo "$out/edge-panel-$dpi.png"
 echo "$out/launcher-$dpi.png"
+echo "$out/launcher-move-$dpi.png"
