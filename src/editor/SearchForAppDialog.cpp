@@ -176,7 +176,8 @@ void TfrmSearchForApp::FillGrid() {
     panNoneFound->hide();
     model_->ShowAll();
     asgApps->verticalHeader()->setDefaultSectionSize(iconSize_ + 2);
-    asgApps->setColumnWidth(TAppListModel::colHasImage, std::max(Scaled(34), iconSize_ + 2));
+    // A little room left of the icon, as much right of it before the name's two blanks.
+    asgApps->setColumnWidth(TAppListModel::colHasImage, iconSize_ + Scaled(8));
     if (!Apps.empty()) asgApps->setCurrentIndex(model_->index(0, TAppListModel::colName));
     asgApps->scrollToTop();
     UpdateOK();

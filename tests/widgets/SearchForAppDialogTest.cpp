@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,8 @@ protected:
         const auto connection = QObject::connect(&dialog, &TfrmSearchForApp::ListReady, [&] {
             QTimer::singleShot(0, &dialog, [&] {
                 whileShown();
-                if (dialog.isVisible()) dialog.reject();
+                leftOpen = dialog.isVisible();
+                if (leftOpen) dialog.reject();
             });
         });
         const int result = dialog.exec();
@@ -83,6 +85,7 @@ protected:
     std::vector<std::pair<QString, QString>> chosen;
     int closed = 0;
     int ready = 0;
+    bool leftOpen = false;  // the dialog was still open after the last Open's actions
 };
 
 TEST_F(SearchForApp, ListsTheApplicationsSortedWithTheFirstSelected) {
@@ -95,6 +98,9 @@ TEST_F(SearchForApp, ListsTheApplicationsSortedWithTheFirstSelected) {
         EXPECT_TRUE(dialog.asgApps->isColumnHidden(TAppListModel::colAppIndex));
         EXPECT_EQ(dialog.CurrentApp(), 0);
         EXPECT_EQ(dialog.focusWidget(), dialog.edtSearch);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(dialog.edtSearch, &down);  // moves through the list while typing
+        EXPECT_EQ(dialog.CurrentApp(), 1);
     });
     EXPECT_EQ(listed, QStringList({"Calculator", "GNOTES", "Keynote", "My notes", "Notepad", "Terminal"}));
     EXPECT_TRUE(okEnabled);
@@ -140,6 +146,7 @@ TEST_F(SearchForApp, OKHandsBackTheChosenApplication) {
         SelectRow(2);  // My notes
         dialog.btnOK->click();
     });
+    EXPECT_FALSE(leftOpen);
     EXPECT_EQ(result, QDialog::Accepted);
     ASSERT_EQ(int(chosen.size()), 1);
     EXPECT_EQ(chosen[0].first, "My notes");
@@ -170,12 +177,15 @@ TEST_F(SearchForApp, EnterInTheSearchBoxAndDoubleClickActAsOK) {
 
 TEST_F(SearchForApp, CancelRestoresThePlaceholderEvenAfterAnEarlierOK) {
     Open([&] { dialog.btnOK->click(); });
+    EXPECT_FALSE(leftOpen);
     EXPECT_EQ(closed, 0);
     const int result = Open([&] { dialog.btnCancel->click(); });
+    EXPECT_FALSE(leftOpen);
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(int(chosen.size()), 1);
     EXPECT_EQ(closed, 1);
     Open([&] { dialog.close(); });  // the close box
+    EXPECT_FALSE(leftOpen);
     EXPECT_EQ(closed, 2);
 }
 
@@ -218,6 +228,38 @@ TEST_F(SearchForApp, OpeningWaitsForTheStartUpScanAndLaterOpeningsAddWhatIsNew) 
     QStringList second;
     Open([&] { second = ListedNames(); });
     EXPECT_EQ(second, QStringList({"Atlas", "Calculator", "GNOTES", "Keynote", "My notes", "Notepad", "Terminal"}));
+}
+
+TEST_F(SearchForApp, LosingTheActivationClosesItWithoutAChoice) {
+    const int result = Open([&] { Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive); });
+    EXPECT_FALSE(leftOpen);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(SearchForApp, IconsArriveWhileTheDialogShows) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(root.file("red.png")));
+    const QString program = root.file("bin/Painter");
+    WriteProgram(program);
+    WriteAppEntry(Folder(), "painter.desktop", "Painter", program, "Icon=" + root.file("red.png") + "\n");
+    QImage shown;
+    Open([&] {
+        const QAbstractItemModel* model = dialog.asgApps->model();
+        int row = 0;
+        while (row < model->rowCount() && model->index(row, TAppListModel::colName).data() != "  Painter") ++row;
+        QElapsedTimer clock;
+        clock.start();
+        while (shown.isNull() && clock.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            shown = model->index(row, TAppListModel::colHasImage).data(Qt::DecorationRole).value<QImage>();
+        }
+    });
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), QSize(32, 32));
+    EXPECT_EQ(shown.pixelColor(16, 16), QColor(Qt::red));
 }
 
 }  // namespace
