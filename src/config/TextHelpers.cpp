@@ -4,6 +4,7 @@
 
 namespace {
 QChar Separator() { return QChar(platform::PathSeparator()); }
+bool IsBlankOrControl(QChar c) { return c.unicode() <= 32 || c.category() == QChar::Other_Control; }
 }  // namespace
 
 QString ExtractNameFromPath(const QString& path) {
@@ -71,6 +72,14 @@ QString RemoveAll(const QString& text, const QString& sub) {
 QString DoubleBackslashes(const QString& text) {
     QString result = text;
     return result.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+}
+
+QString TrimBlanks(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && IsBlankOrControl(text.at(start))) ++start;
+    while (end > start && IsBlankOrControl(text.at(end - 1))) --end;
+    return text.mid(start, end - start);
 }
 
 int IndexOfValue(const QStringList& lines, const QString& value) {

@@ -20,5 +20,7 @@ QString TextBetween(const QString& text, const QString& startMark, const QString
 // Removes the sub-text until none is left, including ones that removal joins.
 QString RemoveAll(const QString& text, const QString& sub);
 QString DoubleBackslashes(const QString& text);
+// The text without leading and trailing blanks and control characters.
+QString TrimBlanks(const QString& text);
 // Index of the first "name=value" line whose value equals the text, or -1.
 int IndexOfValue(const QStringList& lines, const QString& value);

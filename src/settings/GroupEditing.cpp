@@ -5,21 +5,13 @@
 
 namespace {
 
-bool IsBlankOrControl(QChar c) { return c.unicode() <= 32 || c.category() == QChar::Other_Control; }
-
 // The old and new names of an "old=new" line.
 QString OldName(const QString& line) { return line.left(line.indexOf(QLatin1Char('='))); }
 QString NewName(const QString& line) { return line.mid(line.indexOf(QLatin1Char('=')) + 1); }
 
 }  // namespace
 
-QString TrimGroupName(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && IsBlankOrControl(text.at(start))) ++start;
-    while (end > start && IsBlankOrControl(text.at(end - 1))) --end;
-    return text.mid(start, end - start);
-}
+QString TrimGroupName(const QString& text) { return TrimBlanks(text); }
 
 QString CheckGroupName(const QString& name, const QStringList& lines, int selected) {
     if (name.isEmpty()) return QStringLiteral("The group name is empty.");

@@ -45,3 +45,10 @@ TEST(TextHelpers, BackslashesAndIndexOfValue) {
     EXPECT_EQ(IndexOfValue(renames, ""), 2);
     EXPECT_EQ(IndexOfValue(renames, "Work"), -1);
 }
+
+TEST(TextHelpers, TrimBlanksTakesBlanksAndControlCharactersFromBothEnds) {
+    EXPECT_EQ(TrimBlanks("  Work \t"), "Work");
+    EXPECT_EQ(TrimBlanks("\x01My App\r\n"), "My App");
+    EXPECT_EQ(TrimBlanks(QString::fromUtf16(u"\u0085a b\u0007")), "a b");
+    EXPECT_EQ(TrimBlanks(" \t "), "");
+}
