@@ -1,6 +1,7 @@
 // The process entry: one instance per user, then the launcher window.
 #include "config/Config.h"
 #include "config/Errors.h"
+#include "editor/EditButtonDialog.h"
 #include "edgepanel/Hover.h"
 #include "launcher/BundledFonts.h"
 #include "launcher/Main.h"
@@ -13,6 +14,20 @@
 
 #include <QApplication>
 #include <QMessageBox>
+
+namespace {
+
+// Messages over the dialog that is open, so that they never hide behind a
+// dialog that stays on top.
+class TModalMessages : public IMessages {
+public:
+    void ShowError(const QString& text) override { TMessageBoxes(QApplication::activeModalWidget()).ShowError(text); }
+    void ShowWarning(const QString& text) override {
+        TMessageBoxes(QApplication::activeModalWidget()).ShowWarning(text);
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The program scales every length and font by each monitor's dpi
@@ -42,6 +57,13 @@ int main(int argc, char** argv) {
         frmHover.IsAboutVisible = [&frmAbout] { return frmAbout.isVisible(); };
         QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmAbout, [&frmAbout] {
             if (!frmAbout.isVisible()) frmAbout.exec();
+        });
+        TModalMessages editButtonMessages;
+        TfrmEditButton frmEditButton(frmMain, editButtonMessages);
+        QObject::connect(&frmMain, &TfrmMain::EditButtonRequested, &frmEditButton, [&frmEditButton](bool edit) {
+            if (frmEditButton.isVisible()) return;
+            frmEditButton.Edit = edit;
+            frmEditButton.exec();
         });
         platform::ListenForShowRequests([&frmMain] { frmMain.DisplayTabrino(); });
         platform::QuitOnTerminationSignals([] { QApplication::quit(); });

@@ -1,0 +1,521 @@
+#include "editor/EditButtonDialog.h"
+
+#include "config/ButtonList.h"
+#include "config/Errors.h"
+#include "config/GroupList.h"
+#include "config/Scaling.h"
+#include "config/Scrambler.h"
+#include "config/TextHelpers.h"
+#include "editor/ButtonPlacing.h"
+#include "launcher/Fonts.h"
+#include "launcher/GlyphList.h"
+#include "launcher/Main.h"
+#include "platform/shortcuts.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("(Click search button to find application)");
+
+// The character at `index` as the user typed it: a surrogate pair is one
+// character.
+QString CharacterAt(const QString& text, qsizetype index) {
+    const QChar c = text.at(index);
+    if (c.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate())
+        return text.mid(index, 2);
+    return QString(c);
+}
+
+QString UnscramblableMessage(const QString& character) {
+    const QString code = QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("The parameters cannot contain the character \"%1\" (U+%2).").arg(character, code);
+}
+
+}  // namespace
+
+TfrmEditButton::TfrmEditButton(TfrmMain& main, IMessages& messages)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      main_(main),
+      messages_(messages) {
+    setObjectName(QStringLiteral("frmEditButton"));
+    setWindowTitle(QStringLiteral("Add Button"));
+    setModal(true);
+    odFile = [this] { return QFileDialog::getOpenFileName(this); };
+    pdFolder = [this] { return QFileDialog::getExistingDirectory(this); };
+    BuildControls();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationInactive) ApplicationEventsDeactivate();
+    });
+}
+
+void TfrmEditButton::BuildControls() {
+    auto track = [this](QLayout* layout, int margin, int spacing) {
+        layouts_.push_back({layout, margin, spacing});
+        return layout;
+    };
+    auto smallButton = [this](const char* name, const QString& hint) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setToolTip(hint);
+        button->setAccessibleName(hint);
+        return button;
+    };
+    auto lineEdit = [this](const char* name) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(name));
+        return box;
+    };
+    auto radio = [this](const char* name, const QString& caption) {
+        auto* button = new QRadioButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+
+    rbnOpenApp = radio("rbnOpenApp", QStringLiteral("Open application:"));
+    edtApp = lineEdit("edtApp");
+    // Read-only: Qt draws no caret in it, so it never shows one.
+    edtApp->setReadOnly(true);
+    edtApp->installEventFilter(this);
+    // The placeholder is not a choice; it never shows as selected text.
+    connect(edtApp, &QLineEdit::selectionChanged, this, [this] {
+        if (edtApp->text() == kPlaceholder && edtApp->hasSelectedText()) edtApp->deselect();
+    });
+    sbSearchForApp = smallButton("sbSearchForApp", QStringLiteral("Search for application"));
+    rbnOpenFile = radio("rbnOpenFile", QStringLiteral("Open file:"));
+    edtFileLocation = lineEdit("edtFileLocation");
+    sbOpenFile = smallButton("sbOpenFile", QStringLiteral("Open file"));
+    edtFileParams = lineEdit("edtFileParams");
+    chkRunAsAdmin = new QCheckBox(QStringLiteral("Run as administrator"), this);
+    chkRunAsAdmin->setObjectName(QStringLiteral("chkRunAsAdmin"));
+    rbnOpenFolder = radio("rbnOpenFolder", QStringLiteral("Open folder:"));
+    edtFolderLocation = lineEdit("edtFolderLocation");
+    sbOpenFolder = smallButton("sbOpenFolder", QStringLiteral("Open folder"));
+    rbnOpenWebsite = radio("rbnOpenWebsite", QStringLiteral("Open website:"));
+    edtWebsiteLocation = lineEdit("edtWebsiteLocation");
+    edtCaption = lineEdit("edtCaption");
+    cbxGroup = new QComboBox(this);
+    cbxGroup->setObjectName(QStringLiteral("cbxGroup"));
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    kinds_ = new QButtonGroup(this);
+    for (QRadioButton* kind : {rbnOpenApp, rbnOpenFile, rbnOpenFolder, rbnOpenWebsite}) kinds_->addButton(kind);
+
+    auto* root = new QVBoxLayout(this);
+    track(root, 12, 4);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    // A kind's controls stand indented under its radio button.
+    auto indented = [&](QLayout* inner) {
+        auto* row = new QHBoxLayout();
+        auto* indent = new QWidget(this);
+        indents_.push_back(indent);
+        row->addWidget(indent);
+        row->addLayout(inner, 1);
+        track(row, 0, 0);
+        return row;
+    };
+    // Room between the kinds and above the buttons, at 96 dpi.
+    auto gap = [&](int pixels) {
+        auto* spacer = new QSpacerItem(0, pixels, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        root->addSpacerItem(spacer);
+        gaps_.push_back({spacer, pixels});
+    };
+    auto boxRow = [&](QLineEdit* box, QToolButton* button) {
+        auto* row = new QHBoxLayout();
+        track(row, 0, 4);
+        row->addWidget(box, 1);
+        if (button) {
+            row->addWidget(button, 0, Qt::AlignTop);
+        } else {
+            // Without a button the box still ends where the others end.
+            auto* tail = new QWidget(this);
+            tails_.push_back(tail);
+            row->addWidget(tail);
+        }
+        return indented(row);
+    };
+    root->addWidget(rbnOpenApp);
+    root->addLayout(boxRow(edtApp, sbSearchForApp));
+    gap(4);
+    root->addWidget(rbnOpenFile);
+    root->addLayout(boxRow(edtFileLocation, sbOpenFile));
+    {
+        auto* params = new QHBoxLayout();
+        track(params, 0, 8);
+        auto* label = new QLabel(QStringLiteral("Parameters:"), this);
+        label->setBuddy(edtFileParams);
+        params->addWidget(label);
+        params->addWidget(edtFileParams, 1);
+        // The box ends where the file box ends, left of the small button.
+        auto* row = new QHBoxLayout();
+        track(row, 0, 4);
+        row->addLayout(params, 1);
+        auto* tail = new QWidget(this);
+        tails_.push_back(tail);
+        row->addWidget(tail);
+        root->addLayout(indented(row));
+        auto* admin = new QHBoxLayout();
+        track(admin, 0, 0);
+        admin->addWidget(chkRunAsAdmin);
+        root->addLayout(indented(admin));
+    }
+    gap(4);
+    root->addWidget(rbnOpenFolder);
+    root->addLayout(boxRow(edtFolderLocation, sbOpenFolder));
+    websiteGap_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    root->addSpacerItem(websiteGap_);
+    root->addWidget(rbnOpenWebsite);
+    root->addLayout(boxRow(edtWebsiteLocation, nullptr));
+
+    gap(4);
+    rule_ = new QFrame(this);
+    rule_->setFrameShape(QFrame::HLine);
+    rule_->setFrameShadow(QFrame::Plain);
+    root->addWidget(rule_);
+
+    {
+        auto* grid = new QGridLayout();
+        track(grid, 0, 2);
+        auto* captionLabel = new QLabel(QStringLiteral("Button text:"), this);
+        captionLabel->setBuddy(edtCaption);
+        auto* groupLabel = new QLabel(QStringLiteral("Group:"), this);
+        groupLabel->setBuddy(cbxGroup);
+        grid->addWidget(captionLabel, 0, 0);
+        grid->addWidget(edtCaption, 1, 0);
+        grid->addWidget(groupLabel, 0, 1);
+        grid->addWidget(cbxGroup, 1, 1);
+        grid->setColumnStretch(0, 3);
+        grid->setColumnStretch(1, 2);
+        root->addLayout(grid);
+    }
+    gap(6);
+    {
+        auto* bottom = new QHBoxLayout();
+        track(bottom, 0, 8);
+        bottom->addStretch(1);
+        bottom->addWidget(btnOK);
+        bottom->addWidget(btnCancel);
+        root->addLayout(bottom);
+    }
+
+    panPleaseWait = new QLabel(QStringLiteral("Please wait..."), this);
+    panPleaseWait->setObjectName(QStringLiteral("panPleaseWait"));
+    panPleaseWait->setAlignment(Qt::AlignCenter);
+    panPleaseWait->setAutoFillBackground(true);
+    panPleaseWait->setCursor(Qt::WaitCursor);
+    panPleaseWait->hide();
+
+    connect(btnOK, &QPushButton::clicked, this, &TfrmEditButton::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sbSearchForApp, &QToolButton::clicked, this, &TfrmEditButton::sbSearchForAppClick);
+    connect(sbOpenFile, &QToolButton::clicked, this, &TfrmEditButton::sbOpenFileClick);
+    connect(sbOpenFolder, &QToolButton::clicked, this, &TfrmEditButton::sbOpenFolderClick);
+    connect(rbnOpenApp, &QRadioButton::clicked, this, [this] { KindClick(edtApp); });
+    connect(rbnOpenFile, &QRadioButton::clicked, this, [this] { KindClick(edtFileLocation); });
+    connect(rbnOpenFolder, &QRadioButton::clicked, this, [this] { KindClick(edtFolderLocation); });
+    connect(rbnOpenWebsite, &QRadioButton::clicked, this, [this] { KindClick(edtWebsiteLocation); });
+}
+
+int TfrmEditButton::Scaled(int value) const { return MulDiv(value, ppi_, 96); }
+
+void TfrmEditButton::ApplyScale(int ppi) {
+    ppi_ = ppi;
+    setFont(OpenSansPixels(Scaled(12)));
+    for (const TTrackedLayout& t : layouts_) {
+        const int m = Scaled(t.Margin);
+        t.Layout->setContentsMargins(m, m, m, m);
+        if (auto* grid = qobject_cast<QGridLayout*>(t.Layout)) {
+            grid->setHorizontalSpacing(Scaled(10));
+            grid->setVerticalSpacing(Scaled(t.Spacing));
+        } else {
+            t.Layout->setSpacing(Scaled(t.Spacing));
+        }
+    }
+    // The boxes line up with the radio buttons' captions.
+    const int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, rbnOpenApp) +
+                       style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, rbnOpenApp);
+    for (QWidget* w : indents_) w->setFixedWidth(indent);
+    for (auto [spacer, pixels] : gaps_) spacer->changeSize(0, Scaled(pixels), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    for (QLineEdit* box : {edtApp, edtFileLocation, edtFolderLocation}) box->setMinimumWidth(Scaled(330));
+
+    const QColor glyphColor = palette().color(QPalette::ButtonText);
+    const int glyphSize = Scaled(14);
+    const int boxHeight = edtFileLocation->sizeHint().height();
+    const std::pair<QToolButton*, int> buttons[] = {
+        {sbSearchForApp, glyph::SearchApp}, {sbOpenFile, glyph::OpenFile}, {sbOpenFolder, glyph::OpenFolder}};
+    for (auto [button, index] : buttons) {
+        button->setIcon(GlyphIcon(index, glyphColor, glyphSize));
+        button->setIconSize(QSize(glyphSize, glyphSize));
+        // As high as its edit box and square.
+        button->setFixedSize(boxHeight, boxHeight);
+    }
+    for (QWidget* tail : tails_) tail->setFixedWidth(boxHeight);
+    // A quiet rule in any skin: halfway between the text and the background.
+    QPalette rulePalette = rule_->palette();
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor back = palette().color(QPalette::Window);
+    rulePalette.setColor(QPalette::WindowText, QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
+                                                      (text.blue() + back.blue()) / 2));
+    rule_->setPalette(rulePalette);
+    for (QPushButton* b : {btnOK, btnCancel}) b->setMinimumWidth(Scaled(80));
+}
+
+void TfrmEditButton::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        FormShow();
+        adjustSize();
+        const QScreen* screen = main_.CurrentMonitor ? main_.CurrentMonitor : QGuiApplication::primaryScreen();
+        if (screen) move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(event);
+}
+
+void TfrmEditButton::FormShow() {
+    ApplyScale(TfrmMain::PixelsPerInch(main_.CurrentMonitor));
+    HidePleaseWait();
+
+    cbxGroup->clear();
+    const QStringList groups = SplitGroups(main_.Config().Settings.Groups);
+    cbxGroup->addItems(groups);
+
+    for (QLineEdit* box : {edtApp, edtFileLocation, edtFileParams, edtFolderLocation, edtWebsiteLocation}) box->clear();
+    chkRunAsAdmin->setChecked(false);
+    FileFolderDialogShowing = false;
+    AppLinkFile.clear();
+    ShowWebsiteKind(false);
+
+    if (Edit) {
+        const int index = ButtonIndexOfControl(main_.Config().ButtonList, main_.SelectedButton);
+        // A button that is no longer in the list cannot be edited; the
+        // dialog adds one instead of writing into another button.
+        if (index < 0) Edit = false;
+        else ShowButton(index);
+    }
+    if (!Edit) {
+        setWindowTitle(QStringLiteral("Add Button"));
+        edtCaption->clear();
+        OrigGroup.clear();
+        rbnOpenApp->setChecked(true);
+        EnableKindControls();
+        edtApp->setText(kPlaceholder);
+        edtApp->setFocus();
+        cbxGroup->setCurrentIndex(groups.size() == 1 ? 0 : -1);
+    }
+}
+
+void TfrmEditButton::ShowButton(int index) {
+    setWindowTitle(QStringLiteral("Edit Button"));
+    ButtonListIndex = index;
+    const TButtonOption& entry = *main_.Config().ButtonList[size_t(index)];
+    switch (entry.OpenType) {
+    case otApp: {
+        rbnOpenApp->setChecked(true);
+        QString name = QString::fromStdU16String(platform::ReadShortcutEntry(entry.Location.toStdU16String()).Name);
+        if (name.isEmpty()) name = ExtractNameFromPath(RemoveExtension(entry.Location));
+        edtApp->setText(name);
+        AppLinkFile = entry.Location;
+        break;
+    }
+    case otFile:
+        rbnOpenFile->setChecked(true);
+        edtFileLocation->setText(entry.Location);
+        edtFileParams->setText(entry.Params);
+        chkRunAsAdmin->setChecked(entry.RunAsAdmin);
+        break;
+    case otFolder:
+        rbnOpenFolder->setChecked(true);
+        edtFolderLocation->setText(entry.Location);
+        break;
+    case otWebsite:
+        // Only a website button offers its own kind, so that its address
+        // can be seen and changed.
+        ShowWebsiteKind(true);
+        rbnOpenWebsite->setChecked(true);
+        edtWebsiteLocation->setText(entry.Location);
+        break;
+    }
+    edtCaption->setText(entry.Caption);
+    cbxGroup->setCurrentIndex(cbxGroup->findText(entry.Group, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    OrigGroup = entry.Group;
+    EnableKindControls();
+}
+
+void TfrmEditButton::ShowWebsiteKind(bool visible) {
+    rbnOpenWebsite->setVisible(visible);
+    edtWebsiteLocation->setVisible(visible);
+    websiteGap_->changeSize(0, visible ? Scaled(4) : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout()->invalidate();
+}
+
+void TfrmEditButton::EnableKindControls() {
+    QWidget* all[] = {edtApp,          edtFileLocation, edtFileParams, edtFolderLocation, edtWebsiteLocation,
+                      sbSearchForApp,  sbOpenFile,      sbOpenFolder,  chkRunAsAdmin};
+    for (QWidget* w : all) w->setEnabled(false);
+    std::vector<QWidget*> enabled;
+    if (rbnOpenApp->isChecked()) enabled = {edtApp, sbSearchForApp};
+    else if (rbnOpenFile->isChecked()) enabled = {edtFileLocation, edtFileParams, sbOpenFile, chkRunAsAdmin};
+    else if (rbnOpenFolder->isChecked()) enabled = {edtFolderLocation, sbOpenFolder};
+    else if (rbnOpenWebsite->isChecked()) enabled = {edtWebsiteLocation};
+    for (QWidget* w : enabled) w->setEnabled(true);
+}
+
+void TfrmEditButton::KindClick(QLineEdit* firstBox) {
+    EnableKindControls();
+    firstBox->setFocus();
+}
+
+bool TfrmEditButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtApp && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // Turning to another window is neither entering nor leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (event->type() == QEvent::FocusIn) edtAppEnter();
+            else edtAppExit();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmEditButton::edtAppEnter() {
+    if (edtApp->text().isEmpty()) edtApp->setText(kPlaceholder);
+}
+
+void TfrmEditButton::edtAppExit() {
+    if (edtApp->text() == kPlaceholder) edtApp->clear();
+}
+
+void TfrmEditButton::ApplicationChosen(const QString& appName, const QString& linkFile) {
+    edtApp->setText(appName);
+    AppLinkFile = linkFile;
+    edtCaption->setText(appName);
+    edtCaption->setFocus();
+    edtCaption->end(false);
+}
+
+void TfrmEditButton::HidePleaseWait() { panPleaseWait->hide(); }
+
+void TfrmEditButton::sbSearchForAppClick() {
+    panPleaseWait->setGeometry(rect());
+    panPleaseWait->raise();
+    panPleaseWait->show();
+    panPleaseWait->repaint();
+    Q_EMIT SearchRequested();
+    // The search has closed by now; its list may never have become ready.
+    HidePleaseWait();
+}
+
+void TfrmEditButton::sbOpenFileClick() {
+    FileFolderDialogShowing = true;
+    const QString path = odFile ? odFile() : QString();
+    if (!path.isEmpty()) {
+        edtFileLocation->setText(QDir::toNativeSeparators(path));
+        if (!Edit || edtCaption->text().isEmpty())
+            edtCaption->setText(RemoveExtension(ExtractNameFromPath(edtFileLocation->text())));
+    }
+    FileFolderDialogShowing = false;
+}
+
+void TfrmEditButton::sbOpenFolderClick() {
+    FileFolderDialogShowing = true;
+    const QString path = pdFolder ? pdFolder() : QString();
+    if (!path.isEmpty()) {
+        edtFolderLocation->setText(QDir::toNativeSeparators(path));
+        if (!Edit || edtCaption->text().isEmpty()) edtCaption->setText(ExtractNameFromPath(edtFolderLocation->text()));
+    }
+    FileFolderDialogShowing = false;
+}
+
+void TfrmEditButton::Refuse(QWidget* control, const QString& message) {
+    messages_.ShowWarning(message);
+    control->setFocus();
+}
+
+void TfrmEditButton::btnOKClick() {
+    const QString caption = TrimBlanks(edtCaption->text());
+    edtCaption->setText(caption);
+    if (caption.isEmpty()) return Refuse(edtCaption, QStringLiteral("The button text is empty."));
+    if (caption.contains(QLatin1Char('|')))
+        return Refuse(edtCaption, QStringLiteral("The button text cannot contain pipe characters (|)."));
+    if (cbxGroup->currentIndex() < 0) return Refuse(cbxGroup, QStringLiteral("You must select a group."));
+    const QString params = TrimBlanks(edtFileParams->text());
+    if (rbnOpenFile->isChecked()) {
+        // Buttons.cfg keeps parameters scrambled, and the scrambler carries
+        // only the lower characters; anything else would come back changed.
+        const qsizetype bad = FirstUnscramblableChar(params, ParamsKey());
+        if (bad >= 0) return Refuse(edtFileParams, UnscramblableMessage(CharacterAt(params, bad)));
+    }
+
+    TButtonList& list = main_.Config().ButtonList;
+    if (!Edit) {
+        list.push_back(std::make_unique<TButtonOption>());
+        ButtonListIndex = int(list.size()) - 1;
+    }
+    TButtonOption& entry = *list[size_t(ButtonListIndex)];
+    if (rbnOpenApp->isChecked()) {
+        entry.OpenType = otApp;
+        entry.Location = AppLinkFile;
+    } else if (rbnOpenFile->isChecked()) {
+        entry.OpenType = otFile;
+        entry.Location = TrimBlanks(edtFileLocation->text());
+        entry.Params = params;
+        entry.RunAsAdmin = chkRunAsAdmin->isChecked();
+    } else if (rbnOpenFolder->isChecked()) {
+        entry.OpenType = otFolder;
+        entry.Location = TrimBlanks(edtFolderLocation->text());
+    } else if (rbnOpenWebsite->isChecked()) {
+        entry.OpenType = otWebsite;
+        entry.Location = TrimBlanks(edtWebsiteLocation->text());
+    }
+    entry.Caption = caption;
+    entry.Group = cbxGroup->currentText();
+    ButtonListIndex = PlaceButton(list, ButtonListIndex, Edit, OrigGroup);
+
+    StoreButtons();
+    main_.ReformatFormOnDisplay = true;
+    main_.DisplayTabrino();
+    accept();
+}
+
+void TfrmEditButton::StoreButtons() {
+    TConfig& config = main_.Config();
+    const QString& groups = config.Settings.Groups;
+    try {
+        SaveButtons(config.ButtonList, config.SettingsFolder(), groups);
+        // Read into a fresh list, so that a failure leaves the shown one.
+        TButtonList fresh;
+        LoadButtons(fresh, config.SettingsFolder(), groups);
+        config.ButtonList.swap(fresh);
+    } catch (const TFileError& error) {
+        messages_.ShowError(FileErrorMessage(error));
+        // The change stays in memory, in group order as a reload would
+        // give it, so the launcher shows it and the next save keeps it.
+        RegroupButtons(config.ButtonList, SplitGroups(groups));
+    }
+}
+
+void TfrmEditButton::ApplicationEventsDeactivate() {
+    if (!isVisible() || FileFolderDialogShowing) return;
+    reject();
+    main_.HideTabrino();
+}
