@@ -1,6 +1,5 @@
 #include "editor/SearchForAppDialog.h"
 
-#include "config/Images.h"
 #include "config/Scaling.h"
 #include "editor/AppListModel.h"
 #include "editor/GetAppsThread.h"
@@ -200,6 +199,7 @@ void TfrmSearchForApp::ApplyScale(int ppi) {
     resize(Scaled(420), Scaled(480));
     // Icons of another size are read again at this one.
     iconSize_ = platform::LargeIconSize(ppi);
+    iconLists_.SelectSystemImageList(false, iconSize_);
     asgApps->setIconSize(QSize(iconSize_, iconSize_));
     if (!ScanRunning()) RestartIcons();
 }
@@ -293,11 +293,9 @@ bool TfrmSearchForApp::LoadAppIcon(int index) {
     iconTried_[index] = 1;
     TApp& app = Apps[index];
     if (!app.Image.isNull() && app.Image.width() == iconSize_) return false;
-    TImageLists lists;
-    lists.SelectSystemImageList(false, iconSize_);
     const platform::Text source = platform::IconSource(app.LinkFilename.toStdU16String(),
                                                       app.AppFilename.toStdU16String(), true);
-    lists.GetFileIconAsPng(QString::fromStdU16String(source), app.Image);
+    iconLists_.GetFileIconAsPng(QString::fromStdU16String(source), app.Image);
     model_->AppChanged(index);
     return true;
 }

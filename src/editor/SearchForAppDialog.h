@@ -3,6 +3,7 @@
 // icons, filters them as the user types and hands the chosen one to the
 // Edit Button dialog.
 
+#include "config/Images.h"
 #include "editor/AppList.h"
 
 #include <QDialog>
@@ -85,6 +86,7 @@ private:
     QEventLoop* waitLoop_ = nullptr;
     int ppi_ = 96;
     int iconSize_ = 0;
+    TImageLists iconLists_;
     QTimer* tmrIcons_ = nullptr;
     std::vector<char> iconTried_;
     std::size_t iconCursor_ = 0;
