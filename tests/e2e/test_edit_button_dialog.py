@@ -1,0 +1,83 @@
+"""The Edit Button dialog on a real X server: opened by the launcher's add button, filled in and stored."""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from harness import TabrinoTestCase, wait_until  # noqa: E402
+
+BUTTONS = "Home||Folder||{}||0||My Applications||\r\n"
+
+
+class EditButtonDialog(TabrinoTestCase):
+    def setUp(self):
+        super().setUp()
+        os.makedirs(self.settings_folder)
+        for name, text in (("Settings.cfg", "DisplayAnimation=None\r\n"),
+                           ("Buttons.cfg", BUTTONS.format(self.env["HOME"]))):
+            with open(os.path.join(self.settings_folder, name), "w", newline="") as f:
+                f.write(text)
+
+    def click(self, x, y):
+        self.run_tool("xdotool", "mousemove", str(x), str(y), "click", "1")
+        time.sleep(0.3)
+
+    def buttons_file(self):
+        with open(os.path.join(self.settings_folder, "Buttons.cfg"), "rb") as f:
+            return f.read()
+
+    def open_add(self):
+        """Shows the launcher and clicks its add button; the dialog's window and place."""
+        self.start()
+        panel = wait_until(self.edge_panel, 10)
+        self.assertTrue(panel)
+        x, y, w, h = self.geometry(panel[0])
+        self.click(x + w // 2, y + h // 2)
+        launcher = wait_until(self.launcher, 5)
+        self.assertTrue(launcher, "a click on the tab shows the launcher")
+        lx, ly, lw, lh = self.geometry(launcher[0])
+        self.click(lx + lw - 51, ly + lh - 20)  # the add button, left of the settings button
+        dialog = wait_until(lambda: self.visible_windows("Add Button"), 5)
+        self.assertTrue(dialog, "the add button opens the dialog")
+        dx, dy, dw, dh = self.geometry(dialog[0])
+        self.assertEqual((dw, dh), (401, 309))
+        return dialog[0], dx, dy
+
+    def test_a_folder_button_is_added_to_the_only_group(self):
+        _, dx, dy = self.open_add()
+        folder = os.path.join(self.root, "Photo Album")
+        os.makedirs(folder)
+        self.click(dx + 18, dy + 168)  # Open folder:
+        self.click(dx + 190, dy + 191)  # its box
+        self.run_tool("xdotool", "type", folder)
+        self.click(dx + 120, dy + 250)  # Button text
+        self.run_tool("xdotool", "type", "  Album ")
+        self.run_tool("xdotool", "key", "Return")  # OK is the default button; the lone group is chosen
+        self.assertTrue(wait_until(lambda: not self.visible_windows("Add Button"), 5), "OK closes the dialog")
+        self.assertEqual(self.buttons_file(),
+                         (BUTTONS.format(self.env["HOME"]) +
+                          "Album||Folder||{}||0||My Applications||\r\n".format(folder)).encode())
+        self.assertTrue(wait_until(self.launcher, 5), "the launcher shows again")
+
+    def test_turning_to_another_program_cancels_and_hides_the_launcher(self):
+        before = self.buttons_file()
+        dialog, dx, dy = self.open_add()
+        self.click(dx + 120, dy + 250)  # Button text
+        self.run_tool("xdotool", "type", "Half typed")
+        self.run_tool("xdotool", "windowfocus", "--sync", dialog)
+        other = subprocess.Popen(["xmessage", "-name", "other", "other program"], env=self.env)
+        self.addCleanup(other.wait)
+        self.addCleanup(other.terminate)
+        window = wait_until(lambda: self.visible_windows("other"), 5)
+        self.assertTrue(window)
+        self.run_tool("xdotool", "windowfocus", "--sync", window[0])
+        self.assertTrue(wait_until(lambda: not self.visible_windows("Add Button"), 5), "the dialog closes")
+        self.assertTrue(wait_until(lambda: not self.launcher(), 5), "the launcher hides")
+        self.assertTrue(wait_until(self.edge_panel, 5))
+        self.assertEqual(self.buttons_file(), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
