@@ -261,8 +261,18 @@ void TfrmSearchForApp::ApplicationEventsDeactivate() {
 }
 
 bool TfrmSearchForApp::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == asgApps->viewport() && event->type() == QEvent::Resize) {
-        panNoneFound->setGeometry(asgApps->viewport()->rect());
+    if (watched == asgApps->viewport()) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            panNoneFound->setGeometry(asgApps->viewport()->rect());
+            break;
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::HoverLeave:
+            return true;  // skins light up the cell under the pointer, which would split a row in two
+        default:
+            break;
+        }
     } else if (watched == edtSearch && event->type() == QEvent::KeyPress) {
         // The arrow and page keys move through the list while typing.
         auto* key = static_cast<QKeyEvent*>(event);
