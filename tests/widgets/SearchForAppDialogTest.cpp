@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -228,6 +229,16 @@ TEST_F(SearchForApp, OpeningWaitsForTheStartUpScanAndLaterOpeningsAddWhatIsNew) 
     QStringList second;
     Open([&] { second = ListedNames(); });
     EXPECT_EQ(second, QStringList({"Atlas", "Calculator", "GNOTES", "Keynote", "My notes", "Notepad", "Terminal"}));
+}
+
+TEST_F(SearchForApp, ClosingTheProgramDuringAScanStopsIt) {
+    for (int i = 0; i < 300; ++i) AddEntry(QStringLiteral("Extra %1").arg(i));
+    auto other = std::make_unique<TfrmSearchForApp>(nullptr);
+    other->AppFolders = {Folder()};
+    other->StartScan(QThread::NormalPriority);
+    EXPECT_TRUE(other->ScanRunning());
+    other.reset();  // waits for the scan, which ends at the next entry
+    SUCCEED();
 }
 
 TEST_F(SearchForApp, LosingTheActivationClosesItWithoutAChoice) {
