@@ -2,6 +2,7 @@
 #include "config/Config.h"
 #include "config/Errors.h"
 #include "editor/EditButtonDialog.h"
+#include "editor/SearchForAppDialog.h"
 #include "edgepanel/Hover.h"
 #include "launcher/BundledFonts.h"
 #include "launcher/Main.h"
@@ -13,21 +14,6 @@
 #include "updates/About.h"
 
 #include <QApplication>
-#include <QMessageBox>
-
-namespace {
-
-// Messages over the dialog that is open, so that they never hide behind a
-// dialog that stays on top.
-class TModalMessages : public IMessages {
-public:
-    void ShowError(const QString& text) override { TMessageBoxes(QApplication::activeModalWidget()).ShowError(text); }
-    void ShowWarning(const QString& text) override {
-        TMessageBoxes(QApplication::activeModalWidget()).ShowWarning(text);
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // The program scales every length and font by each monitor's dpi
@@ -58,23 +44,31 @@ int main(int argc, char** argv) {
         QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmAbout, [&frmAbout] {
             if (!frmAbout.isVisible()) frmAbout.exec();
         });
-        TModalMessages editButtonMessages;
-        TfrmEditButton frmEditButton(frmMain, editButtonMessages);
+        TfrmEditButton frmEditButton(frmMain, messages);
         QObject::connect(&frmMain, &TfrmMain::EditButtonRequested, &frmEditButton, [&frmEditButton](bool edit) {
             if (frmEditButton.isVisible()) return;
             frmEditButton.Edit = edit;
             frmEditButton.exec();
         });
+        TfrmSearchForApp frmSearchForApp(&frmEditButton);
+        QObject::connect(&frmEditButton, &TfrmEditButton::SearchRequested, &frmSearchForApp,
+                         [&frmSearchForApp] { frmSearchForApp.exec(); });
+        QObject::connect(&frmSearchForApp, &TfrmSearchForApp::ApplicationChosen, &frmEditButton,
+                         &TfrmEditButton::ApplicationChosen);
+        QObject::connect(&frmSearchForApp, &TfrmSearchForApp::ClosedWithoutChoice, &frmEditButton,
+                         &TfrmEditButton::edtAppEnter);
+        QObject::connect(&frmSearchForApp, &TfrmSearchForApp::ListReady, &frmEditButton,
+                         &TfrmEditButton::HidePleaseWait);
+        // The first scan runs in the background while nobody waits for it.
+        QObject::connect(&frmMain, &TfrmMain::StartupFinished, &frmSearchForApp,
+                         [&frmSearchForApp] { frmSearchForApp.StartScan(QThread::LowestPriority); });
         platform::ListenForShowRequests([&frmMain] { frmMain.DisplayTabrino(); });
         platform::QuitOnTerminationSignals([] { QApplication::quit(); });
         result = app.exec();
         frmHover.IsAboutVisible = nullptr;
         frmMain.Hover = nullptr;
     } catch (const TFileError& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tabrino"),
-                              QStringLiteral("Tabrino cannot use its settings file\n%1\n\n%2")
-                                  .arg(error.Path, error.Reason),
-                              QMessageBox::Ok);
+        messages.ShowError(FileErrorMessage(error));
         result = 1;
     }
     platform::ReleaseSingleInstance();
