@@ -61,6 +61,55 @@ class EditButtonDialog(TabrinoTestCase):
                           "Album||Folder||{}||0||My Applications||\r\n".format(folder)).encode())
         self.assertTrue(wait_until(self.launcher, 5), "the launcher shows again")
 
+    def test_an_application_is_found_added_moved_and_the_other_button_deleted(self):
+        # An application of the user's own, found by the search.
+        programs = os.path.join(self.root, "bin")
+        os.makedirs(programs)
+        program = os.path.join(programs, "probe-editor")
+        with open(program, "w") as f:
+            f.write("#!/bin/sh\n")
+        os.chmod(program, 0o755)
+        applications = os.path.join(self.env["XDG_DATA_HOME"], "applications")
+        os.makedirs(applications)
+        entry = os.path.join(applications, "probe-editor.desktop")
+        with open(entry, "w") as f:
+            f.write("[Desktop Entry]\nType=Application\nName=Probe Editor\nExec={} %F\n".format(program))
+        home = BUTTONS.format(self.env["HOME"])
+        added = "Probe Editor||App||{}||0||My Applications||\r\n".format(entry)
+
+        _, dx, dy = self.open_add()
+        self.click(dx + 380, dy + 40)  # the search button beside the application box
+        self.assertTrue(wait_until(lambda: self.visible_windows("Search For Application"), 30),
+                        "the search opens once the list is ready")
+        self.run_tool("xdotool", "type", "probe")
+        time.sleep(0.8)  # the filter runs 300 ms after the last key
+        self.run_tool("xdotool", "key", "Return")  # OK takes the one row left
+        self.assertTrue(wait_until(lambda: not self.visible_windows("Search For Application"), 5))
+        self.run_tool("xdotool", "key", "Return")  # OK of the Edit Button dialog
+        self.assertTrue(wait_until(lambda: not self.visible_windows("Add Button"), 5), "OK closes the dialog")
+        self.assertEqual(self.buttons_file(), (home + added).encode())
+
+        # Move the new button (second cell) in front of Home (first cell).
+        launcher = wait_until(self.launcher, 5)
+        self.assertTrue(launcher, "the launcher shows again")
+        lx, ly, _, _ = self.geometry(launcher[0])
+        row = ly + 70
+        self.run_tool("xdotool", "mousemove", str(lx + 171), str(row), "click", "3")
+        time.sleep(0.5)
+        self.run_tool("xdotool", "key", "Down", "Down", "Return")  # Move Button
+        time.sleep(0.5)
+        self.run_tool("xdotool", "mousemove", str(lx + 60), str(row))
+        time.sleep(0.3)
+        self.click(lx + 66, row)  # the picture of the moving button, now in Home's cell
+        self.assertTrue(wait_until(lambda: self.buttons_file() == (added + home).encode(), 5),
+                        self.buttons_file())
+
+        # Delete Home, now in the second cell.
+        self.run_tool("xdotool", "mousemove", str(lx + 171), str(row), "click", "3")
+        time.sleep(0.5)
+        self.run_tool("xdotool", "key", "Down", "Down", "Down", "Return")  # Delete Button
+        self.assertTrue(wait_until(lambda: self.buttons_file() == added.encode(), 5), self.buttons_file())
+
     def test_turning_to_another_program_cancels_and_hides_the_launcher(self):
         before = self.buttons_file()
         dialog, dx, dy = self.open_add()
