@@ -1,18 +1,84 @@
 #!/usr/bin/env bash
-# Provides a static Qt 6 (Core, Gui, Widgets) for x86_64-w64-mingw32 under
-# ~/.cache/tabrino/qt6-mingw and prints its prefix. Reuses the cache; else
-# unpacks the prebuilt copy from ../shared/qt6-mingw; else builds Debian's
-# qt6-base source with the host's Qt tools (about 25 minutes on two cores).
-#   scripts/build-qt-mingw.sh            prints the prefix on the last line
+# Provides the static libraries Tabrino.exe links for x86_64-w64-mingw32 under
+# ~/.cache/tabrino: libsodium (the installer signature check) and Qt 6 (Core,
+# Gui, Widgets). Both are made from Debian's own source packages; a cache that
+# is there is reused.
+#   libsodium: built from Debian's libsodium source (a few minutes).
+#   Qt: unpacked from the prebuilt copy in ../shared/qt6-mingw; else built from
+#   Debian's qt6-base source with the host's Qt tools (about 25 minutes on two
+#   cores).
+#   scripts/build-qt-mingw.sh   prints the libsodium prefix, then the Qt
+#                               prefix on the last line
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 shared="$root/../shared/qt6-mingw"
-cache="${TABRINO_CACHE:-$HOME/.cache/tabrino}/qt6-mingw"
+cache_root="${TABRINO_CACHE:-$HOME/.cache/tabrino}"
+cache="$cache_root/qt6-mingw"
 prefix="$cache/prefix"
+sodium_cache="$cache_root/libsodium-mingw"
+sodium_prefix="$sodium_cache/prefix"
 version=6.4.2
 
-if [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
+# Fetches Debian's source package $2 (name or name=version) into folder $1.
+# A deb-src entry for every deb entry of the machine's own sources, read by a
+# private apt configuration so that the system's apt state is left alone.
+fetch_debian_source() {
+  local work=$1 package=$2 list sources
+  mkdir -p "$work/apt/lists/partial" "$work/apt/sources.list.d" "$work/apt/cache/archives/partial"
+  {
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+      if [ -f "$list" ]; then sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list"; fi
+    done
+  } >"$work/apt/sources.list"
+  for sources in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$sources" ] || continue
+    sed 's/^Types:.*/Types: deb-src/' "$sources" >"$work/apt/sources.list.d/$(basename "$sources")"
+  done
+  local aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
+                 -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+                 -o "Dir::State::Lists=$work/apt/lists"
+                 -o "Dir::Cache=$work/apt/cache"
+                 -o "APT::Sandbox::User=$(id -un)")
+  apt-get "${aptopts[@]}" update >&2
+  (cd "$work" && apt-get "${aptopts[@]}" source "$package" >&2)
+}
+
+# libsodium, static, with the -posix compiler of the rest. Debian's source
+# carries no configure script; autoreconf makes it, as Debian's own build does.
+# Without the stack protector, which would need mingw's libssp in every
+# program that links the library.
+build_sodium() {
+  local work="$sodium_cache/work" src start=$SECONDS
+  rm -rf "$work"
+  mkdir -p "$work"
+  fetch_debian_source "$work" libsodium
+  src=$(find "$work" -maxdepth 1 -type d -name "libsodium-*" | head -n 1)
+  if [ -z "$src" ]; then
+    echo "build-qt-mingw: apt-get source brought no libsodium folder" >&2
+    exit 1
+  fi
+  rm -rf "$sodium_prefix"
+  (cd "$src" &&
+   autoreconf -fi >&2 &&
+   ./configure --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix \
+     --prefix="$sodium_prefix" --disable-shared --enable-static --disable-ssp >&2 &&
+   make -j "$(nproc)" >&2 &&
+   make install >&2)
+  rm -rf "$work"
+  echo "libsodium for mingw built in $((SECONDS - start)) s" >&2
+}
+
+print_prefixes() {
+  echo "$sodium_prefix"
   echo "$prefix"
+}
+
+if [ ! -f "$sodium_prefix/lib/libsodium.a" ]; then
+  build_sodium
+fi
+
+if [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
+  print_prefixes
   exit 0
 fi
 mkdir -p "$cache"
@@ -27,7 +93,7 @@ if [ -f "$archive" ]; then
   rm -rf "$prefix"
   mv "$cache/unpack/prefix" "$prefix"
   rmdir "$cache/unpack"
-  echo "$prefix"
+  print_prefixes
   exit 0
 fi
 
@@ -41,26 +107,7 @@ case "$host_version" in
 esac
 work="$cache/work"
 rm -rf "$work"
-mkdir -p "$work/apt/lists/partial" "$work/apt/sources.list.d" "$work/apt/cache/archives/partial"
-
-# A deb-src entry for every deb entry of the machine's own sources, read by a
-# private apt configuration so that the system's apt state is left alone.
-{
-  for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    if [ -f "$list" ]; then sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list"; fi
-  done
-} >"$work/apt/sources.list"
-for sources in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$sources" ] || continue
-  sed 's/^Types:.*/Types: deb-src/' "$sources" >"$work/apt/sources.list.d/$(basename "$sources")"
-done
-aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
-         -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-         -o "Dir::State::Lists=$work/apt/lists"
-         -o "Dir::Cache=$work/apt/cache"
-         -o "APT::Sandbox::User=$(id -un)")
-apt-get "${aptopts[@]}" update >&2
-(cd "$work" && apt-get "${aptopts[@]}" source "qt6-base=$host_version" >&2)
+fetch_debian_source "$work" "qt6-base=$host_version"
 src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
 if [ -z "$src" ]; then
   echo "build-qt-mingw: apt-get source brought no qt6-base folder" >&2
@@ -92,4 +139,4 @@ cmake -G Ninja -S "$src" -B "$work/build" \
 cmake --build "$work/build" -j "$(nproc)" >&2
 cmake --install "$work/build" >&2
 rm -rf "$work"
-echo "$prefix"
+print_prefixes

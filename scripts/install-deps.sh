@@ -19,8 +19,9 @@ packages=(
   dbus-daemon
   # the Windows platform layer: cross-compiled, its tests run under Wine
   mingw-w64 googletest wine wine64
-  # the whole program for Windows: unpacking or building its static Qt
-  xz-utils dpkg-dev
+  # the whole program for Windows: unpacking or building its static Qt, and
+  # building libsodium from Debian's source
+  xz-utils dpkg-dev autoconf automake libtool
 )
 
 missing=()

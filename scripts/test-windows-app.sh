@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the whole Tabrino.exe (scripts/build-windows-app.sh) and runs
-# its end-to-end checks under Wine (tests/windows-app). Fails when a check fails.
+# under Wine the update tests of its library (tests/windows/updates) and its
+# end-to-end checks (tests/windows-app). Fails when a test or check fails.
 #   scripts/test-windows-app.sh <native build folder> [build folder]
 set -euo pipefail
 
@@ -17,11 +18,48 @@ if [ "${1:-}" = --under-x ]; then
     rm -rf "$TABRINO_WINE_TEMPLATE"
   }
   trap cleanup EXIT
+
+  # The update tests in a copy of the prefix, against two local servers of
+  # the host (one refusing HEAD) over the folder their temporary folders go
+  # into; the servers print their ports and log every request.
+  update_tests() {
+    local prefix=$1 served log pids=() ports=() option port i status=0
+    served=$(mktemp -d "${TMPDIR:-/tmp}/tabrino-served.XXXXXX")
+    log=$(mktemp "${TMPDIR:-/tmp}/tabrino-requests.XXXXXX")
+    for option in "" --no-head; do
+      python3 "$here/../tests/support/update_server.py" "$served" "$log" $option >"$served.port$option" &
+      pids+=($!)
+      for ((i = 0; i < 100; i++)); do
+        port=$(head -n 1 "$served.port$option")
+        [ -z "$port" ] || break
+        sleep 0.05
+      done
+      ports+=("$port")
+    done
+    if [ -n "${ports[0]}" ] && [ -n "${ports[1]}" ]; then
+      cp -a "$TABRINO_WINE_TEMPLATE/." "$prefix"
+      TABRINO_TEST_SERVER_ROOT="Z:${served//\//\\}" TABRINO_TEST_SERVER_LOG="Z:${log//\//\\}" \
+        TABRINO_TEST_SERVER_PORT=${ports[0]} TABRINO_TEST_SERVER_NO_HEAD_PORT=${ports[1]} \
+        WINEPREFIX=$prefix timeout 600 wine "$TABRINO_UPDATE_TESTS" || status=$?
+      wine_stop "$prefix"
+    else
+      echo "test-windows-app: the update servers did not start" >&2
+      status=1
+    fi
+    kill "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
+    rm -rf "$prefix" "$served" "$served.port" "$served.port--no-head" "$log"
+    return $status
+  }
+
   start=$SECONDS
   wine_new_prefix "$TABRINO_WINE_TEMPLATE"
   echo "Wine prefix ready in $((SECONDS - start)) s"
   start=$SECONDS
   status=0
+  update_tests "$(mktemp -d "${TMPDIR:-/tmp}/tabrino-wine.XXXXXX")" || status=$?
+  echo "Update tests ran in $((SECONDS - start)) s"
+  start=$SECONDS
   timeout 900 python3 "$here/../tests/windows-app/test_tabrino_exe.py" -v || status=$?
   echo "Tabrino.exe checks ran in $((SECONDS - start)) s"
   exit $status
@@ -34,10 +72,12 @@ build=${2:-$root/build-windows-app}
 wine_check_tools xdotool import xsetroot Xvfb python3
 start=$SECONDS
 "$root/scripts/build-windows-app.sh" "$host_build" "$build"
+cmake --build "$build" -j "$(nproc)" --target windows_update_tests
 # The target of the file-button check.
 x86_64-w64-mingw32-gcc-posix -Wall -Wextra -O2 -municode -mwindows -static \
   -o "$build/probe.exe" "$root/tests/windows-app/probe.c" -lshell32
 echo "Windows program built in $((SECONDS - start)) s"
 params_key=$(sed -n 's/^TABRINO_PARAMS_KEY:STRING=//p' "$build/CMakeCache.txt")
 TABRINO_EXE="$build/src/Tabrino.exe" TABRINO_PROBE="$build/probe.exe" TABRINO_PARAMS_KEY="$params_key" \
+  TABRINO_UPDATE_TESTS="$build/tests/windows/updates/windows_update_tests.exe" \
   exec xvfb-run -a "$0" --under-x

@@ -1,18 +1,160 @@
+// HTTP(S) through WinHTTP's synchronous interface. Certificates are verified
+// (WinHTTP's default, left alone); WinHTTP speaks only http and https, also
+// after redirects, and never follows one from https down to http.
 #include "updates/HttpClient.h"
 
 #include <QFile>
+#include <windows.h>
+#include <winhttp.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
-// Until the Windows build has its own client, every request fails, and the
-// update threads stay quiet.
-class TNoHttpClient final : public IHttpClient {
+class THandle {
 public:
-    bool Head(const QString&, qint64&) override { return false; }
-    bool GetToFile(const QString&, qint64, QFile&) override { return false; }
-    bool GetText(const QString&, qint64, QByteArray&) override { return false; }
+    explicit THandle(HINTERNET handle = nullptr) : handle_(handle) {}
+    ~THandle() {
+        if (handle_) WinHttpCloseHandle(handle_);
+    }
+    THandle(const THandle&) = delete;
+    THandle& operator=(const THandle&) = delete;
+    HINTERNET get() const { return handle_; }
+    explicit operator bool() const { return handle_ != nullptr; }
+
+private:
+    HINTERNET handle_;
+};
+
+std::wstring Wide(const QString& text) { return text.toStdWString(); }
+
+class TWinHttpClient final : public IHttpClient {
+public:
+    explicit TWinHttpClient(THttpSettings settings)
+        : settings_(std::move(settings)),
+          session_(WinHttpOpen(Wide(settings_.UserAgent).c_str(), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                               WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0)) {
+        // Name resolution counts towards the connect time-out; sending and
+        // every wait for the next data towards the read time-out.
+        if (session_)
+            WinHttpSetTimeouts(session_.get(), settings_.ConnectTimeoutMs, settings_.ConnectTimeoutMs,
+                               settings_.ReadTimeoutMs, settings_.ReadTimeoutMs);
+    }
+
+    bool Head(const QString& url, qint64& contentLength) override {
+        Sink sink;
+        if (!Perform(url, true, sink)) return false;
+        contentLength = sink.ContentLength;
+        return true;
+    }
+
+    bool GetToFile(const QString& url, qint64 maxBytes, QFile& file) override {
+        Sink sink;
+        sink.File = &file;
+        sink.MaxBytes = maxBytes;
+        return Perform(url, false, sink) && file.flush();
+    }
+
+    bool GetText(const QString& url, qint64 maxBytes, QByteArray& body) override {
+        Sink sink;
+        sink.Text = &body;
+        sink.MaxBytes = maxBytes;
+        body.clear();
+        return Perform(url, false, sink);
+    }
+
+private:
+    struct Sink {
+        QFile* File = nullptr;
+        QByteArray* Text = nullptr;
+        qint64 MaxBytes = 0;
+        qint64 Received = 0;
+        qint64 ContentLength = -1;
+    };
+
+    bool Cancelled() const { return settings_.Cancelled && settings_.Cancelled(); }
+
+    static bool Write(Sink& sink, const char* data, qint64 bytes) {
+        sink.Received += bytes;
+        if (sink.Received > sink.MaxBytes) return false;
+        if (sink.File) return sink.File->write(data, bytes) == bytes;
+        if (sink.Text) sink.Text->append(data, bytes);
+        return true;
+    }
+
+    static DWORD StatusCode(HINTERNET request) {
+        DWORD status = 0;
+        DWORD size = sizeof status;
+        if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                                 WINHTTP_HEADER_NAME_BY_INDEX, &status, &size, WINHTTP_NO_HEADER_INDEX))
+            return 0;
+        return status;
+    }
+
+    // -1 when the answer has no (readable) length.
+    static qint64 ContentLength(HINTERNET request) {
+        wchar_t text[32];
+        DWORD size = sizeof text;
+        if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX, text, &size,
+                                 WINHTTP_NO_HEADER_INDEX))
+            return -1;
+        bool ok = false;
+        const qint64 length = QString::fromWCharArray(text, int(size / sizeof(wchar_t))).trimmed().toLongLong(&ok);
+        return ok && length >= 0 ? length : -1;
+    }
+
+    bool Perform(const QString& url, bool head, Sink& sink) {
+        if (!session_ || Cancelled()) return false;
+        const std::wstring address = Wide(url);
+        URL_COMPONENTS parts{};
+        parts.dwStructSize = sizeof parts;
+        parts.dwHostNameLength = DWORD(-1);
+        parts.dwUrlPathLength = DWORD(-1);
+        parts.dwExtraInfoLength = DWORD(-1);
+        if (!WinHttpCrackUrl(address.c_str(), DWORD(address.size()), 0, &parts)) return false;
+        if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) return false;
+        const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
+        std::wstring path(parts.lpszUrlPath, parts.dwUrlPathLength);
+        path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+        if (path.empty()) path = L"/";
+
+        THandle connection(WinHttpConnect(session_.get(), host.c_str(), parts.nPort, 0));
+        if (!connection) return false;
+        const DWORD flags = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
+        THandle request(WinHttpOpenRequest(connection.get(), head ? L"HEAD" : L"GET", path.c_str(), nullptr,
+                                           WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, flags));
+        if (!request) return false;
+
+        std::wstring headers;
+        if (!settings_.ContentType.isEmpty()) headers = L"Content-Type: " + Wide(settings_.ContentType);
+        if (!WinHttpSendRequest(request.get(), headers.empty() ? WINHTTP_NO_ADDITIONAL_HEADERS : headers.c_str(),
+                                DWORD(headers.size()), WINHTTP_NO_REQUEST_DATA, 0, 0, 0))
+            return false;
+        if (Cancelled() || !WinHttpReceiveResponse(request.get(), nullptr)) return false;
+        const DWORD status = StatusCode(request.get());
+        if (status == 0 || status >= 400) return false;
+        sink.ContentLength = ContentLength(request.get());
+        if (head) return !Cancelled();
+        // A body announced larger than the limit is refused before it comes.
+        if (sink.ContentLength > sink.MaxBytes) return false;
+
+        std::vector<char> buffer(size_t(qMax(settings_.ReceiveBufferBytes, 1)));
+        for (;;) {
+            if (Cancelled()) return false;
+            DWORD read = 0;
+            if (!WinHttpReadData(request.get(), buffer.data(), DWORD(buffer.size()), &read)) return false;
+            if (read == 0) return true;
+            if (!Write(sink, buffer.data(), qint64(read))) return false;
+        }
+    }
+
+    THttpSettings settings_;
+    THandle session_;
 };
 
 }  // namespace
 
-std::unique_ptr<IHttpClient> CreateHttpClient(const THttpSettings&) { return std::make_unique<TNoHttpClient>(); }
+std::unique_ptr<IHttpClient> CreateHttpClient(const THttpSettings& settings) {
+    return std::make_unique<TWinHttpClient>(settings);
+}

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+
 // The release key the program trusts: the raw 32-byte public key in base64,
 // set at build time.
 QByteArray ReleasePublicKey();
@@ -17,3 +19,9 @@ QByteArray DecodeBase64Loose(const QByteArray& text);
 // bytes, in base64). Anything unreadable or malformed gives false.
 bool VerifyFileSignature(const QString& filePath, const QByteArray& signatureBase64,
                          const QByteArray& publicKeyBase64);
+
+// The one system library's ed25519 check (OpenSSL, or libsodium on Windows):
+// true only when the 64-byte signature of the message is valid for the
+// 32-byte public key.
+bool VerifyEd25519(const unsigned char* message, std::size_t size, const unsigned char* signature,
+                   const unsigned char* publicKey);

@@ -142,7 +142,7 @@ bool TDownloadThread::ReuseEarlierInstaller(const QString& folder, const QString
     const QStringList names = dir.entryList({QStringLiteral("Tabrino*.exe")}, QDir::Files | QDir::Hidden);
     const QString best = ReusableInstaller(names, V);
     if (best.isEmpty()) return false;
-    const QString path = dir.filePath(best);
+    const QString path = folder + QChar(platform::PathSeparator()) + best;
     const QByteArray signature = ReadSmallFile(SignatureFileOf(path), kSignatureLimit);
     if (!VerifyFileSignature(path, signature, checker_.Sources().PublicKey)) {
         // Nothing unverified is kept for later: fetch it afresh instead.

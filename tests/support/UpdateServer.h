@@ -1,6 +1,7 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 for the update tests, on a free port,
-// started with the object and stopped with it.
+// started with the object and stopped with it. Under Wine the host runs it
+// (UpdateServer_win.cpp).
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ public:
 private:
     QProcess process_;
     QString log_;
+    QString prefix_;  // the folder's path on a server shared by several tests
     int port_ = 0;
 };
 

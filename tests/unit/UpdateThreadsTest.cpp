@@ -26,6 +26,9 @@ protected:
     QStringList downloaded() const {
         return QDir(downloadFolder()).entryList(QDir::Files, QDir::Name);
     }
+    // A reported path as this test names it: on Windows the threads join with
+    // backslashes, the test with slashes.
+    static QString Slashed(const QString& path) { return QDir::fromNativeSeparators(path); }
 
     void Publish(const QString& version, const QByteArray& installer, const QByteArray& signature) {
         root.write(QStringLiteral("server/version.txt"), version.toUtf8());
@@ -80,7 +83,7 @@ TEST_F(UpdateThreadsTest, ANewerVersionIsDownloadedVerifiedAndReportedOnce) {
     ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Tabrino114_[0-9]+\\.exe$")).match(files[0]).hasMatch());
     EXPECT_EQ(files[1], files[0] + QStringLiteral(".sig"));
-    EXPECT_EQ(reports[0], QDir(downloadFolder()).filePath(files[0]));
+    EXPECT_EQ(Slashed(reports[0]), QDir(downloadFolder()).filePath(files[0]));
     QFile file(reports[0]);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), installer);
@@ -145,7 +148,8 @@ TEST_F(UpdateThreadsTest, AnEarlierVerifiedInstallerIsReusedWithoutARequest) {
     ASSERT_TRUE(WaitFor([&] { return !reports.isEmpty(); }, 15000));
     checker->Stop();
 
-    EXPECT_EQ(reports, QStringList{QDir(downloadFolder()).filePath(QStringLiteral("Tabrino114_500.exe"))});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(Slashed(reports[0]), QDir(downloadFolder()).filePath(QStringLiteral("Tabrino114_500.exe")));
     EXPECT_EQ(server.requests(), QStringList{QStringLiteral("GET /version.txt")});
 }
 

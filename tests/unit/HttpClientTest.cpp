@@ -1,0 +1,97 @@
+#include "updates/HttpClient.h"
+
+#include "TempDir.h"
+#include "UpdateServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The system's HTTP client against a local server.
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(root.path()).mkpath(QStringLiteral("server/moved"));
+        root.write(QStringLiteral("server/version.txt"), "1.1.4\n");
+        root.write(QStringLiteral("server/setup.exe"), installer);
+        root.write(QStringLiteral("server/moved/index.html"), "moved here");
+    }
+
+    QString served() const { return root.file(QStringLiteral("server")); }
+
+    TempDir root;
+    // Several reads of the 8192-byte buffer.
+    const QByteArray installer = QByteArray(20000, 's') + "end";
+};
+
+TEST_F(HttpClientTest, GetGivesTheBodyAndHeadTheLength) {
+    UpdateServer server(served());
+    ASSERT_TRUE(server.started());
+    const auto http = CreateHttpClient(THttpSettings{});
+
+    QByteArray body = "earlier";
+    ASSERT_TRUE(http->GetText(server.url(QStringLiteral("version.txt")), 1024, body));
+    EXPECT_EQ(body, "1.1.4\n");
+    qint64 length = 0;
+    ASSERT_TRUE(http->Head(server.url(QStringLiteral("setup.exe")), length));
+    EXPECT_EQ(length, installer.size());
+    // A folder's address without its slash is redirected to the one with it.
+    ASSERT_TRUE(http->GetText(server.url(QStringLiteral("moved")), 1024, body));
+    EXPECT_EQ(body, "moved here");
+    EXPECT_EQ(server.requests(), (QStringList{QStringLiteral("GET /version.txt"), QStringLiteral("HEAD /setup.exe"),
+                                              QStringLiteral("GET /moved"), QStringLiteral("GET /moved/")}));
+}
+
+TEST_F(HttpClientTest, GetToFileWritesTheWholeBody) {
+    UpdateServer server(served());
+    ASSERT_TRUE(server.started());
+    QFile file(root.file(QStringLiteral("download.exe")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(CreateHttpClient(THttpSettings{})->GetToFile(server.url(QStringLiteral("setup.exe")), 1 << 20, file));
+    file.close();
+    EXPECT_EQ(root.read(QStringLiteral("download.exe")), installer);
+}
+
+struct FailureCase {
+    const char* name;
+    const char* path;
+    enum { kGetText, kGetToFile, kHead } call;
+    qint64 limit;
+    bool refuseHead;
+    bool cancelled;
+};
+
+class HttpClientFailureTest : public HttpClientTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(HttpClientFailureTest, Fails) {
+    const FailureCase& c = GetParam();
+    UpdateServer server(served(), c.refuseHead);
+    ASSERT_TRUE(server.started());
+    THttpSettings settings;
+    if (c.cancelled) settings.Cancelled = [] { return true; };
+    const auto http = CreateHttpClient(settings);
+    const QString url = server.url(QString::fromLatin1(c.path));
+    QByteArray body;
+    QFile file(root.file(QStringLiteral("download.exe")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    qint64 length = 0;
+    switch (c.call) {
+    case FailureCase::kGetText: EXPECT_FALSE(http->GetText(url, c.limit, body)); break;
+    case FailureCase::kGetToFile: EXPECT_FALSE(http->GetToFile(url, c.limit, file)); break;
+    case FailureCase::kHead: EXPECT_FALSE(http->Head(url, length)); break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HttpClientFailureTest,
+    ::testing::Values(FailureCase{"MissingText", "missing.txt", FailureCase::kGetText, 1024, false, false},
+                      FailureCase{"MissingHead", "missing.exe", FailureCase::kHead, 0, false, false},
+                      FailureCase{"TextOverLimit", "setup.exe", FailureCase::kGetText, 20002, false, false},
+                      FailureCase{"FileOverLimit", "setup.exe", FailureCase::kGetToFile, 20002, false, false},
+                      FailureCase{"HeadRefused", "setup.exe", FailureCase::kHead, 0, true, false},
+                      FailureCase{"Cancelled", "setup.exe", FailureCase::kGetToFile, 1 << 20, false, true}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
