@@ -10,6 +10,7 @@
 #include "launcher/Fonts.h"
 #include "launcher/GlyphList.h"
 #include "launcher/Main.h"
+#include "launcher/PleaseWaitPanel.h"
 #include "platform/shortcuts.h"
 
 #include <QApplication>
@@ -219,12 +220,7 @@ void TfrmEditButton::BuildControls() {
         root->addLayout(bottom);
     }
 
-    panPleaseWait = new QLabel(QStringLiteral("Please wait..."), this);
-    panPleaseWait->setObjectName(QStringLiteral("panPleaseWait"));
-    panPleaseWait->setAlignment(Qt::AlignCenter);
-    panPleaseWait->setAutoFillBackground(true);
-    panPleaseWait->setCursor(Qt::WaitCursor);
-    panPleaseWait->hide();
+    panPleaseWait = new TPleaseWaitPanel(this);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmEditButton::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -416,10 +412,7 @@ void TfrmEditButton::ApplicationChosen(const QString& appName, const QString& li
 void TfrmEditButton::HidePleaseWait() { panPleaseWait->hide(); }
 
 void TfrmEditButton::sbSearchForAppClick() {
-    panPleaseWait->setGeometry(rect());
-    panPleaseWait->raise();
-    panPleaseWait->show();
-    panPleaseWait->repaint();
+    panPleaseWait->Cover();
     Q_EMIT SearchRequested();
     // The search has closed by now; its list may never have become ready.
     HidePleaseWait();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class TPleaseWaitPanel;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -69,7 +70,7 @@ public:
     QComboBox* cbxGroup = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
-    QLabel* panPleaseWait = nullptr;
+    TPleaseWaitPanel* panPleaseWait = nullptr;
 
     void btnOKClick();
     void sbOpenFileClick();

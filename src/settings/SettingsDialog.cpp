@@ -12,6 +12,7 @@
 #include "launcher/LauncherButton.h"
 #include "launcher/Main.h"
 #include "launcher/MessageBoxes.h"
+#include "launcher/PleaseWaitPanel.h"
 #include "launcher/ProductIcon.h"
 #include "platform/icons.h"
 #include "platform/launch.h"
@@ -366,12 +367,7 @@ void TfrmSettings::BuildControls() {
     bottom->addWidget(btnCancel);
     root->addLayout(bottom);
 
-    panPleaseWait = new QLabel(QStringLiteral("Please wait..."), this);
-    panPleaseWait->setObjectName(QStringLiteral("panPleaseWait"));
-    panPleaseWait->setAlignment(Qt::AlignCenter);
-    panPleaseWait->setAutoFillBackground(true);
-    panPleaseWait->setCursor(Qt::WaitCursor);
-    panPleaseWait->hide();
+    panPleaseWait = new TPleaseWaitPanel(this);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmSettings::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmSettings::btnCancelClick);
@@ -528,10 +524,7 @@ void TfrmSettings::CorrectNumberBoxes() {
 void TfrmSettings::btnOKClick() {
     CorrectNumberBoxes();
     OKPressed = true;
-    panPleaseWait->setGeometry(rect());
-    panPleaseWait->raise();
-    panPleaseWait->show();
-    panPleaseWait->repaint();
+    panPleaseWait->Cover();
 
     if (cbxRunOnStartup->isChecked() != OrigRunOnStartup) platform::SetStartAtLogOn(cbxRunOnStartup->isChecked());
 

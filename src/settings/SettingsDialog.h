@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class TPleaseWaitPanel;
 class QButtonGroup;
 class QSpacerItem;
 class QCheckBox;
@@ -62,7 +63,7 @@ public:
     QTabWidget* pcSettings = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
-    QLabel* panPleaseWait = nullptr;
+    TPleaseWaitPanel* panPleaseWait = nullptr;
     QCheckBox* cbxRunOnStartup = nullptr;
     QComboBox* cbxTheme = nullptr;
     QSpinBox* edtColCount = nullptr;

@@ -137,6 +137,46 @@ class TabrinoTestCase(unittest.TestCase):
                     values[key] = int(line.split(":")[1])
         return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
 
+    def write_settings_files(self, settings, buttons):
+        """Settings.cfg and Buttons.cfg of a program that ran before, byte for byte."""
+        os.makedirs(self.settings_folder, exist_ok=True)
+        for name, text in (("Settings.cfg", settings), ("Buttons.cfg", buttons)):
+            with open(os.path.join(self.settings_folder, name), "w", newline="") as f:
+                f.write(text)
+
+    def settings_file(self, name):
+        with open(os.path.join(self.settings_folder, name), "rb") as f:
+            return f.read()
+
+    def click(self, x, y):
+        self.run_tool("xdotool", "mousemove", str(x), str(y), "click", "1")
+        time.sleep(0.3)
+
+    def key(self, *keys):
+        self.run_tool("xdotool", "key", *keys)
+        time.sleep(0.2)
+
+    def show_launcher(self):
+        """Starts the program and clicks its tab; the launcher's (x, y, w, h)."""
+        self.start()
+        panel = wait_until(self.edge_panel, 10)
+        self.assertTrue(panel)
+        x, y, w, h = self.geometry(panel[0])
+        self.click(x + w // 2, y + h // 2)
+        launcher = wait_until(self.launcher, 5)
+        self.assertTrue(launcher, "a click on the tab shows the launcher")
+        return self.geometry(launcher[0])
+
+    def turn_to_another_program(self, window):
+        """Focuses `window`, then a window of another program."""
+        self.run_tool("xdotool", "windowfocus", "--sync", window)
+        other = subprocess.Popen(["xmessage", "-name", "other", "other program"], env=self.env)
+        self.addCleanup(other.wait)
+        self.addCleanup(other.terminate)
+        found = wait_until(lambda: self.visible_windows("other"), 5)
+        self.assertTrue(found)
+        self.run_tool("xdotool", "windowfocus", "--sync", found[0])
+
     def screenshot(self, path):
         self.run_tool("import", "-window", "root", path)
         return path

@@ -1,6 +1,5 @@
 """The Edit Button dialog on a real X server: opened by the launcher's add button, filled in and stored."""
 import os
-import subprocess
 import sys
 import time
 import unittest
@@ -14,30 +13,14 @@ BUTTONS = "Home||Folder||{}||0||My Applications||\r\n"
 class EditButtonDialog(TabrinoTestCase):
     def setUp(self):
         super().setUp()
-        os.makedirs(self.settings_folder)
-        for name, text in (("Settings.cfg", "DisplayAnimation=None\r\n"),
-                           ("Buttons.cfg", BUTTONS.format(self.env["HOME"]))):
-            with open(os.path.join(self.settings_folder, name), "w", newline="") as f:
-                f.write(text)
-
-    def click(self, x, y):
-        self.run_tool("xdotool", "mousemove", str(x), str(y), "click", "1")
-        time.sleep(0.3)
+        self.write_settings_files("DisplayAnimation=None\r\n", BUTTONS.format(self.env["HOME"]))
 
     def buttons_file(self):
-        with open(os.path.join(self.settings_folder, "Buttons.cfg"), "rb") as f:
-            return f.read()
+        return self.settings_file("Buttons.cfg")
 
     def open_add(self):
         """Shows the launcher and clicks its add button; the dialog's window and place."""
-        self.start()
-        panel = wait_until(self.edge_panel, 10)
-        self.assertTrue(panel)
-        x, y, w, h = self.geometry(panel[0])
-        self.click(x + w // 2, y + h // 2)
-        launcher = wait_until(self.launcher, 5)
-        self.assertTrue(launcher, "a click on the tab shows the launcher")
-        lx, ly, lw, lh = self.geometry(launcher[0])
+        lx, ly, lw, lh = self.show_launcher()
         self.click(lx + lw - 51, ly + lh - 20)  # the add button, left of the settings button
         dialog = wait_until(lambda: self.visible_windows("Add Button"), 5)
         self.assertTrue(dialog, "the add button opens the dialog")
@@ -115,13 +98,7 @@ class EditButtonDialog(TabrinoTestCase):
         dialog, dx, dy = self.open_add()
         self.click(dx + 120, dy + 250)  # Button text
         self.run_tool("xdotool", "type", "Half typed")
-        self.run_tool("xdotool", "windowfocus", "--sync", dialog)
-        other = subprocess.Popen(["xmessage", "-name", "other", "other program"], env=self.env)
-        self.addCleanup(other.wait)
-        self.addCleanup(other.terminate)
-        window = wait_until(lambda: self.visible_windows("other"), 5)
-        self.assertTrue(window)
-        self.run_tool("xdotool", "windowfocus", "--sync", window[0])
+        self.turn_to_another_program(dialog)
         self.assertTrue(wait_until(lambda: not self.visible_windows("Add Button"), 5), "the dialog closes")
         self.assertTrue(wait_until(lambda: not self.launcher(), 5), "the launcher hides")
         self.assertTrue(wait_until(self.edge_panel, 5))

@@ -1,6 +1,5 @@
 """The settings dialog on a real X server: opened from the launcher's settings button, changed and stored."""
 import os
-import subprocess
 import sys
 import time
 import unittest
@@ -21,30 +20,12 @@ class SettingsDialog(TabrinoTestCase):
         super().setUp()
         # A blank in the settings folder's path, for the folder button.
         self.env["XDG_DATA_HOME"] = os.path.join(self.root, "data home")
-        os.makedirs(self.settings_folder)
-        for name, text in (("Settings.cfg", "DisplayAnimation=None\r\n"),
-                           ("Buttons.cfg", "Home||Folder||{}||0||My Applications||\r\n".format(self.env["HOME"]))):
-            with open(os.path.join(self.settings_folder, name), "w", newline="") as f:
-                f.write(text)
-
-    def click(self, x, y):
-        self.run_tool("xdotool", "mousemove", str(x), str(y), "click", "1")
-        time.sleep(0.3)
-
-    def key(self, *keys):
-        self.run_tool("xdotool", "key", *keys)
-        time.sleep(0.2)
+        self.write_settings_files("DisplayAnimation=None\r\n",
+                                  "Home||Folder||{}||0||My Applications||\r\n".format(self.env["HOME"]))
 
     def open_dialog(self):
         """Shows the launcher, clicks its settings button; the dialog's geometry."""
-        self.start()
-        panel = wait_until(self.edge_panel, 10)
-        self.assertTrue(panel)
-        x, y, w, h = self.geometry(panel[0])
-        self.click(x + w // 2, y + h // 2)
-        launcher = wait_until(self.launcher, 5)
-        self.assertTrue(launcher, "a click on the tab shows the launcher")
-        lx, ly, lw, lh = self.geometry(launcher[0])
+        lx, ly, lw, lh = self.show_launcher()
         self.assertEqual(lw, 443)  # four columns
 
         # The settings button sits at the right of the bottom bar.
@@ -68,8 +49,7 @@ class SettingsDialog(TabrinoTestCase):
         self.click(dx + 360, dy + 355)  # OK
         self.assertTrue(wait_until(lambda: not self.visible_windows("Tabrino Settings"), 5))
 
-        with open(os.path.join(self.settings_folder, "Settings.cfg"), "rb") as f:
-            data = f.read()
+        data = self.settings_file("Settings.cfg")
         self.assertTrue(data.endswith(b"\r\n"))
         lines = data.decode().split("\r\n")[:-1]
         self.assertEqual([line.split("=", 1)[0] for line in lines], KEYS)
@@ -97,13 +77,7 @@ class SettingsDialog(TabrinoTestCase):
         self.click(dx + 380, dy + 98)  # Button columns
         self.key("ctrl+a")
         self.run_tool("xdotool", "type", "6")
-        self.run_tool("xdotool", "windowfocus", "--sync", dialog)
-        other = subprocess.Popen(["xmessage", "-name", "other", "other program"], env=self.env)
-        self.addCleanup(other.wait)
-        self.addCleanup(other.terminate)
-        window = wait_until(lambda: self.visible_windows("other"), 5)
-        self.assertTrue(window)
-        self.run_tool("xdotool", "windowfocus", "--sync", window[0])
+        self.turn_to_another_program(dialog)
         self.assertTrue(wait_until(lambda: not self.visible_windows("Tabrino Settings"), 5), "the dialog closes")
         self.assertTrue(wait_until(lambda: not self.launcher(), 5), "the launcher hides")
         self.assertTrue(wait_until(self.edge_panel, 5))

@@ -9,6 +9,7 @@
 // writes its own settings there.
 #include "config/Config.h"
 #include "editor/EditButtonDialog.h"
+#include "launcher/PleaseWaitPanel.h"
 #include "launcher/Main.h"
 #include "launcher/MessageBoxes.h"
 

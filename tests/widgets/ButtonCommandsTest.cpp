@@ -1,7 +1,7 @@
 #include "launcher/GroupHeader.h"
 #include "launcher/Main.h"
 
-#include "MainWindowFixture.h"
+#include "SettingsFolderFixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,10 @@
 #include "config/Config.h"
 #include "config/Errors.h"
 #include "editor/EditButtonDialog.h"
+#include "launcher/PleaseWaitPanel.h"
 #include "launcher/Main.h"
 
-#include "RecordingMessages.h"
+#include "SettingsFolderFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,24 +31,12 @@ const QByteArray kButtons =
 
 // Two groups, five buttons (one in a group that no longer exists), the
 // launcher laid out over them, and the dialog.
-class EditButtonDialogTest : public ::testing::Test {
+class EditButtonDialogTest : public SettingsFolderTest {
 protected:
     void SetUp() override {
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
+        SettingsFolderTest::SetUp();
         Write("Settings.cfg", "Groups=\"Work\",\"Games\"\r\n");
         Write("Buttons.cfg", kButtons);
-    }
-    void TearDown() override { QDir(folder).removeRecursively(); }
-    void Write(const QString& name, const QByteArray& bytes) const {
-        QFile f(folder + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Read(const QString& name) const {
-        QFile f(folder + "/" + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // The launcher and its buttons, so that a button can be picked.
     TfrmMain& Main() {
@@ -88,9 +77,6 @@ protected:
         return captions;
     }
 
-    QString folder;
-    TConfig config;
-    RecordingMessages messages;
     std::unique_ptr<TfrmMain> main_;
     std::unique_ptr<TfrmEditButton> dialog_;
 };

@@ -3,7 +3,7 @@
 #include "launcher/Main.h"
 #include "platform/icons.h"
 
-#include "MainWindowFixture.h"
+#include "SettingsFolderFixture.h"
 
 TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
     Write("Settings.cfg", "Groups=\"Work\",\"Play & Fun\"\r\n");

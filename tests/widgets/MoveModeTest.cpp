@@ -2,7 +2,7 @@
 #include "launcher/Main.h"
 #include "launcher/MoveImage.h"
 
-#include "MainWindowFixture.h"
+#include "SettingsFolderFixture.h"
 
 #include <QToolButton>
 

@@ -5,7 +5,7 @@
 #include "settings/EditGroupDialog.h"
 #include "settings/SettingsDialog.h"
 
-#include "RecordingMessages.h"
+#include "SettingsFolderFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,27 +27,16 @@ namespace {
 
 // A settings folder with two groups, the launcher over it, and the dialog
 // shown on it.
-class SettingsDialogTest : public ::testing::Test {
+class SettingsDialogTest : public SettingsFolderTest {
 protected:
     void SetUp() override {
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
+        SettingsFolderTest::SetUp();
         Write("Settings.cfg", "Groups=\"Work\",\"Games\"\r\nColCount=4\r\n");
         Write("Buttons.cfg", "a||Folder||/a||0||Work||\r\nb||Folder||/b||0||Work||\r\nc||Folder||/c||0||Games||\r\n");
     }
     void TearDown() override {
         TSkinManager(QStringList()).Activate(QString());
-        QDir(folder).removeRecursively();
-    }
-    void Write(const QString& name, const QByteArray& bytes) const {
-        QFile f(folder + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Read(const QString& name) const {
-        QFile f(folder + "/" + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        SettingsFolderTest::TearDown();
     }
     // Opens the editor as Add or Edit and presses its OK with the text.
     void EditorOK(TfrmSettings& dialog, bool edit, const QString& text) {
@@ -57,10 +46,6 @@ protected:
         editor.edtGroupName->setText(text);
         editor.btnOKClick();
     }
-
-    QString folder;
-    TConfig config;
-    RecordingMessages messages;
 };
 
 QStringList Groups(const TButtonList& list) {

@@ -1,6 +1,6 @@
 #pragma once
-// A launcher window over a first start's settings folder that the test
-// fills with its own Settings.cfg and Buttons.cfg.
+// A first start's settings folder that the test fills with its own
+// Settings.cfg and Buttons.cfg, emptied again after the test.
 
 #include "config/Config.h"
 
@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-class MainWindowTest : public ::testing::Test {
+class SettingsFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
@@ -33,6 +33,9 @@ protected:
     TConfig config;
     RecordingMessages messages;
 };
+
+// The launcher window's tests.
+class MainWindowTest : public SettingsFolderTest {};
 
 inline QWidget* ButtonOf(const TButtonOption& option) { return qobject_cast<QWidget*>(option.Button); }
 inline QRect Geometry(const TButtonOption& option) { return ButtonOf(option)->geometry(); }

@@ -1,0 +1,16 @@
+#include "launcher/PleaseWaitPanel.h"
+
+TPleaseWaitPanel::TPleaseWaitPanel(QWidget* dialog) : QLabel(QStringLiteral("Please wait..."), dialog) {
+    setObjectName(QStringLiteral("panPleaseWait"));
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    setCursor(Qt::WaitCursor);
+    hide();
+}
+
+void TPleaseWaitPanel::Cover() {
+    setGeometry(parentWidget()->rect());
+    raise();
+    show();
+    repaint();
+}
