@@ -17,6 +17,8 @@ packages=(
   xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox python3
   # tests: a private message bus standing in for the system bus
   dbus-daemon
+  # tests: the signing key of the update test program
+  openssl
   # the Windows platform layer: cross-compiled, its tests run under Wine
   mingw-w64 googletest wine wine64
   # the whole program for Windows: unpacking or building its static Qt, and

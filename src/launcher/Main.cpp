@@ -24,6 +24,7 @@
 #include "platform/power.h"
 #include "updates/InstallerStart.h"
 #include "updates/SignatureCheck.h"
+#include "updates/StoredTexts.h"
 #include "updates/UpdateThreads.h"
 
 #include <QApplication>

@@ -5,7 +5,11 @@
 #include <QDir>
 #include <chrono>
 
-QString VersionDigits(const QString& NewVersion) { return RemoveAll(NewVersion, QStringLiteral(".")); }
+QString VersionDigits(const QString& NewVersion) {
+    // A version file usually ends in a line break; kept, it would break the
+    // address and the file name, and no update could ever be fetched.
+    return RemoveAll(NewVersion.trimmed(), QStringLiteral("."));
+}
 
 QString DownloadFolder(const QString& tempFolder) { return tempFolder + QStringLiteral("Tabrino"); }
 

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// V: the version text with every "." removed ("1.1.4" gives "114").
+// V: the version text without the blanks and line breaks around it and with
+// every "." removed ("1.1.4\n" gives "114").
 QString VersionDigits(const QString& NewVersion);
 
 // The folder the installers go to, under the temporary folder (which ends

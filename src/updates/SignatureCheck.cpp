@@ -9,8 +9,6 @@ constexpr int kSignatureBytes = 64;
 
 }  // namespace
 
-QByteArray ReleasePublicKey() { return QByteArrayLiteral(TABRINO_UPDATE_PUBLIC_KEY); }
-
 QByteArray DecodeBase64Loose(const QByteArray& text) {
     QByteArray compact;
     compact.reserve(text.size());

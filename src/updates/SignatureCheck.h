@@ -6,10 +6,6 @@
 
 #include <cstddef>
 
-// The release key the program trusts: the raw 32-byte public key in base64,
-// set at build time.
-QByteArray ReleasePublicKey();
-
 // Decodes base64 with all white space ignored; empty when the text is not
 // valid base64.
 QByteArray DecodeBase64Loose(const QByteArray& text);

@@ -6,3 +6,7 @@
 QByteArray StoredVersionUrl();   // address of the newest-version file
 QByteArray StoredDownloadUrl();  // address of the folder that holds the installers
 QByteArray StoredParamsKey();    // key of the button-parameter scrambler
+
+// The public key (raw ed25519, base64) that installers are verified with.
+// Public, so not enciphered.
+QByteArray ReleasePublicKey();

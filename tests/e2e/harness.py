@@ -103,8 +103,8 @@ class TabrinoTestCase(unittest.TestCase):
     def settings_folder(self):
         return os.path.join(self.env["XDG_DATA_HOME"], "Tabrino")
 
-    def start(self):
-        process = subprocess.Popen([PROGRAM], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    def start(self, program=None):
+        process = subprocess.Popen([program or PROGRAM], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.processes.append(process)
         return process
 
@@ -156,9 +156,9 @@ class TabrinoTestCase(unittest.TestCase):
         self.run_tool("xdotool", "key", *keys)
         time.sleep(0.2)
 
-    def show_launcher(self):
+    def show_launcher(self, program=None):
         """Starts the program and clicks its tab; the launcher's (x, y, w, h)."""
-        self.start()
+        self.start(program)
         panel = wait_until(self.edge_panel, 10)
         self.assertTrue(panel)
         x, y, w, h = self.geometry(panel[0])

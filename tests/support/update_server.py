@@ -1,8 +1,9 @@
 """A small update server for the tests: serves a folder on 127.0.0.1.
 
-Usage: update_server.py FOLDER LOGFILE [--no-head]
-Prints the port it listens on as its first line, logs every request as
-"METHOD path" to LOGFILE, and with --no-head answers HEAD with 405.
+Usage: update_server.py FOLDER LOGFILE [--no-head] [--port N]
+Listens on port N, or on a free one, and prints the port as its first line;
+logs every request as "METHOD path" to LOGFILE, and with --no-head answers
+HEAD with 405.
 """
 import functools
 import http.server
@@ -34,10 +35,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 def main():
     folder, log_path = sys.argv[1], sys.argv[2]
-    Handler.refuse_head = "--no-head" in sys.argv[3:]
+    options = sys.argv[3:]
+    Handler.refuse_head = "--no-head" in options
+    port = int(options[options.index("--port") + 1]) if "--port" in options else 0
     Handler.log_path = log_path
     handler = functools.partial(Handler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     print(server.server_address[1], flush=True)
     server.serve_forever()
 

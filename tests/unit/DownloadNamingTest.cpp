@@ -9,8 +9,8 @@ TEST(DownloadNaming, NamesAndAddressFromTheVersion) {
     EXPECT_EQ(InstallerAddress(QStringLiteral("https://example.test/update/"), V),
               QStringLiteral("https://example.test/update/TabrinoSetup114.exe"));
     EXPECT_EQ(DownloadFolder(QStringLiteral("/tmp/")), QStringLiteral("/tmp/Tabrino"));
-    // Blanks and line breaks of the fetched text are kept.
-    EXPECT_EQ(VersionDigits(QStringLiteral(" 1.1.4\n")), QStringLiteral(" 114\n"));
+    // Blanks and line breaks around the fetched text would break the address.
+    EXPECT_EQ(VersionDigits(QStringLiteral(" 1.1.4\r\n")), QStringLiteral("114"));
 }
 
 TEST(DownloadNaming, ReusesTheLargestNumberOfTheSameVersion) {

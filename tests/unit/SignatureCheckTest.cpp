@@ -1,4 +1,5 @@
 #include "updates/SignatureCheck.h"
+#include "updates/StoredTexts.h"
 
 #include "TempDir.h"
 #include "UpdateServer.h"
