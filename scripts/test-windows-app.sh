@@ -13,7 +13,9 @@ if [ "${1:-}" = --under-x ]; then
   wine_environment
   TABRINO_WINE_TEMPLATE=$(mktemp -d "${TMPDIR:-/tmp}/tabrino-wine.XXXXXX")
   export TABRINO_WINE_TEMPLATE
+  server_pids=()
   cleanup() {
+    if [ ${#server_pids[@]} -gt 0 ]; then kill "${server_pids[@]}" 2>/dev/null || true; fi
     wine_stop "$TABRINO_WINE_TEMPLATE"
     rm -rf "$TABRINO_WINE_TEMPLATE"
   }
@@ -23,12 +25,12 @@ if [ "${1:-}" = --under-x ]; then
   # the host (one refusing HEAD) over the folder their temporary folders go
   # into; the servers print their ports and log every request.
   update_tests() {
-    local prefix=$1 served log pids=() ports=() option port i status=0
+    local prefix=$1 served log ports=() option port i status=0
     served=$(mktemp -d "${TMPDIR:-/tmp}/tabrino-served.XXXXXX")
     log=$(mktemp "${TMPDIR:-/tmp}/tabrino-requests.XXXXXX")
     for option in "" --no-head; do
       python3 "$here/../tests/support/update_server.py" "$served" "$log" $option >"$served.port$option" &
-      pids+=($!)
+      server_pids+=($!)
       for ((i = 0; i < 100; i++)); do
         port=$(head -n 1 "$served.port$option")
         [ -z "$port" ] || break
@@ -46,8 +48,9 @@ if [ "${1:-}" = --under-x ]; then
       echo "test-windows-app: the update servers did not start" >&2
       status=1
     fi
-    kill "${pids[@]}" 2>/dev/null || true
-    wait "${pids[@]}" 2>/dev/null || true
+    kill "${server_pids[@]}" 2>/dev/null || true
+    wait "${server_pids[@]}" 2>/dev/null || true
+    server_pids=()
     rm -rf "$prefix" "$served" "$served.port" "$served.port--no-head" "$log"
     return $status
   }
