@@ -287,6 +287,9 @@ void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {
 int TfrmMain::ScrollBarWidth() const { return ScrollBox->verticalScrollBar()->sizeHint().width(); }
 
 void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcons) {
+    // A fresh layout (new settings, another monitor) ends a move first:
+    // move mode keeps the controls it is about to replace.
+    LeaveMoveMode();
     if (!KeepVisible) hide();
     const TSettings& settings = config_.Settings;
     const int ppi = PixelsPerInch(CurrentMonitor);

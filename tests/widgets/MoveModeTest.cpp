@@ -139,3 +139,23 @@ TEST_F(MainWindowTest, MoveModeHidesTheUpdateNoticeAndBringsItBack) {
     EXPECT_FALSE(notice->isHidden());
     EXPECT_FALSE(link->isHidden());
 }
+
+TEST_F(MainWindowTest, AFreshLayoutDuringAMoveEndsItFirst) {
+    Write("Settings.cfg", "Groups=\"G\"\r\n");
+    Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.EnterMoveMode();
+    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[1]));
+
+    // New settings from the tray's settings dialog lay the window out anew.
+    main.ReformatFormOnDisplay = true;
+    main.DisplayTabrino();
+    EXPECT_FALSE(main.MoveMode);
+    EXPECT_TRUE(main.SpacerImageList.empty());
+    EXPECT_FALSE(ButtonOf(*config.ButtonList[0])->isHidden());
+    EXPECT_EQ(Captions(config), QStringList({"G:a", "G:b"}));
+    main.HideTabrino();
+}
