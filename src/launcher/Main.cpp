@@ -334,6 +334,7 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
         connect(button, &QToolButton::clicked, this, [this, button] { LauncherButtonClick(button); });
         connect(button, &TLauncherButton::Entered, this, [this, button] { LauncherButtonMouseEnter(button); });
         connect(button, &QWidget::customContextMenuRequested, this, [this, button](const QPoint& pos) {
+            if (MoveMode) return;  // pointing chooses a place; the commands wait until it is done
             popButtonPopup(button);
             popButton->exec(button->mapToGlobal(pos));
         });
