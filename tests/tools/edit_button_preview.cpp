@@ -66,9 +66,7 @@ int main(int argc, char** argv) {
     dialog.show();
     Settle();
     dialog.grab().save(prefix + "-add.png");
-    dialog.panPleaseWait->setGeometry(dialog.rect());
-    dialog.panPleaseWait->raise();
-    dialog.panPleaseWait->show();
+    dialog.panPleaseWait->Cover();
     Settle();
     dialog.grab().save(prefix + "-wait.png");
     dialog.reject();
