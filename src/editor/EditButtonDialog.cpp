@@ -69,9 +69,8 @@ TfrmEditButton::TfrmEditButton(TfrmMain& main, IMessages& messages)
 }
 
 void TfrmEditButton::BuildControls() {
-    auto track = [this](QLayout* layout, int margin, int spacing) {
-        layouts_.push_back({layout, margin, spacing});
-        return layout;
+    auto track = [this](QLayout* layout, int margin, int spacing, int columnSpacing = -1) {
+        return layouts_.Track(layout, margin, spacing, columnSpacing);
     };
     auto smallButton = [this](const char* name, const QString& hint) {
         auto* button = new QToolButton(this);
@@ -197,7 +196,7 @@ void TfrmEditButton::BuildControls() {
 
     {
         auto* grid = new QGridLayout();
-        track(grid, 0, 2);
+        track(grid, 0, 2, 10);
         auto* captionLabel = new QLabel(QStringLiteral("Button text:"), this);
         captionLabel->setBuddy(edtCaption);
         auto* groupLabel = new QLabel(QStringLiteral("Group:"), this);
@@ -238,16 +237,7 @@ int TfrmEditButton::Scaled(int value) const { return MulDiv(value, ppi_, 96); }
 void TfrmEditButton::ApplyScale(int ppi) {
     ppi_ = ppi;
     setFont(OpenSansPixels(Scaled(12)));
-    for (const TTrackedLayout& t : layouts_) {
-        const int m = Scaled(t.Margin);
-        t.Layout->setContentsMargins(m, m, m, m);
-        if (auto* grid = qobject_cast<QGridLayout*>(t.Layout)) {
-            grid->setHorizontalSpacing(Scaled(10));
-            grid->setVerticalSpacing(Scaled(t.Spacing));
-        } else {
-            t.Layout->setSpacing(Scaled(t.Spacing));
-        }
-    }
+    layouts_.Apply(ppi);
     // The boxes line up with the radio buttons' captions.
     const int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, rbnOpenApp) +
                        style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, rbnOpenApp);

@@ -5,6 +5,8 @@
 
 #include "config/Messages.h"
 
+#include "launcher/ScaledLayouts.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -104,17 +106,11 @@ private:
     void Refuse(QWidget* control, const QString& message);
     void StoreButtons();
 
-    struct TTrackedLayout {
-        QLayout* Layout;
-        int Margin;   // at 96 dpi
-        int Spacing;  // at 96 dpi
-    };
-
     TfrmMain& main_;
     IMessages& messages_;
     int ppi_ = 96;
     QButtonGroup* kinds_ = nullptr;
-    std::vector<TTrackedLayout> layouts_;
+    TScaledLayouts layouts_;
     std::vector<QWidget*> indents_;
     std::vector<std::pair<QSpacerItem*, int>> gaps_;  // with their height at 96 dpi
     QSpacerItem* websiteGap_ = nullptr;

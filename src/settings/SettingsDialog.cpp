@@ -127,9 +127,8 @@ TfrmSettings::TfrmSettings(TfrmMain& main, IMessages* messages, QWidget* parent)
 TfrmSettings::~TfrmSettings() = default;
 
 void TfrmSettings::BuildControls() {
-    auto track = [this](QLayout* layout, int margin, int spacing) {
-        layouts_.push_back({layout, margin, spacing});
-        return layout;
+    auto track = [this](QLayout* layout, int margin, int spacing, int columnSpacing = -1) {
+        return layouts_.Track(layout, margin, spacing, columnSpacing);
     };
     auto numberBox = [this](QWidget* parent, int minimum, int maximum) {
         auto* box = new TWholeNumberBox(parent, minimum, maximum);
@@ -178,7 +177,7 @@ void TfrmSettings::BuildControls() {
         track(page, 10, 10);
         page->addWidget(cbxRunOnStartup);
         auto* grid = new QGridLayout();
-        track(grid, 0, 10);
+        track(grid, 0, 10, 14);
         grid->addLayout(labelled(QStringLiteral("Theme:"), cbxTheme), 0, 0);
         grid->addLayout(labelled(QStringLiteral("Button columns:"), edtColCount), 0, 1, 1, 2);
         grid->addLayout(labelled(QStringLiteral("Display action:"), cbxMouseDisplayAction), 1, 0);
@@ -240,7 +239,7 @@ void TfrmSettings::BuildControls() {
         auto* custom = new QHBoxLayout();
         track(custom, 0, 16);
         auto* grid = new QGridLayout();
-        track(grid, 0, 8);
+        track(grid, 0, 8, 12);
         grid->addLayout(labelled(QStringLiteral("Image size:"), cbxButtonImageSize), 0, 0);
         grid->addLayout(labelled(QStringLiteral("Image position:"), cbxButtonImagePosition), 0, 1);
         grid->addLayout(labelled(QStringLiteral("Width:"), edtButtonWidth), 1, 0);
@@ -403,16 +402,7 @@ void TfrmSettings::ApplyScale(int ppi) {
     ppi_ = ppi;
     const QFont dialogFont = OpenSansPixels(Scaled(12));
     setFont(dialogFont);
-    for (const TTrackedLayout& t : layouts_) {
-        const int m = Scaled(t.Margin);
-        t.Layout->setContentsMargins(m, m, m, m);
-        if (auto* grid = qobject_cast<QGridLayout*>(t.Layout)) {
-            grid->setHorizontalSpacing(Scaled(t.Spacing + 4));
-            grid->setVerticalSpacing(Scaled(t.Spacing));
-        } else {
-            t.Layout->setSpacing(Scaled(t.Spacing));
-        }
-    }
+    layouts_.Apply(ppi);
     indentSpacer_->changeSize(Scaled(20), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     for (TLauncherButton* b : {btnStyle1, btnStyle2, btnStyle3, btnSample}) b->setFont(dialogFont);
     btnStyle1->setFixedSize(Scaled(100), Scaled(80));

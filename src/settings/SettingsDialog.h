@@ -6,6 +6,8 @@
 #include "config/Messages.h"
 #include "config/Settings.h"
 
+#include "launcher/ScaledLayouts.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QStringList>
@@ -146,12 +148,6 @@ private:
     void MoveSelectedGroup(int step);
     void CorrectNumberBoxes();
 
-    struct TTrackedLayout {
-        QLayout* Layout;
-        int Margin;   // at 96 dpi
-        int Spacing;  // at 96 dpi
-    };
-
     TfrmMain& main_;
     std::unique_ptr<IMessages> ownMessages_;
     IMessages* messages_ = nullptr;
@@ -161,7 +157,7 @@ private:
     QWidget* sampleHolder_ = nullptr;
     QWidget* sampleArea_ = nullptr;
     QSpacerItem* indentSpacer_ = nullptr;
-    std::vector<TTrackedLayout> layouts_;
+    TScaledLayouts layouts_;
     std::vector<QSpinBox*> numberBoxes_;
     QImage largeSample_;
     QImage smallSample_;
