@@ -2,7 +2,6 @@
 // verified; only http and https are spoken, also after redirects.
 #include "updates/HttpClient.h"
 
-#include <QFile>
 #include <curl/curl.h>
 
 #include <mutex>
@@ -25,45 +24,21 @@ public:
     }
 
     bool Head(const QString& url, qint64& contentLength) override {
-        Sink sink;
-        if (!Perform(url, true, sink)) return false;
+        THttpBody none;
+        if (!Perform(url, true, none)) return false;
         curl_off_t length = -1;
         if (curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) length = -1;
         contentLength = qint64(length);
         return true;
     }
 
-    bool GetToFile(const QString& url, qint64 maxBytes, QFile& file) override {
-        Sink sink;
-        sink.File = &file;
-        sink.MaxBytes = maxBytes;
-        return Perform(url, false, sink) && file.flush();
-    }
-
-    bool GetText(const QString& url, qint64 maxBytes, QByteArray& body) override {
-        Sink sink;
-        sink.Text = &body;
-        sink.MaxBytes = maxBytes;
-        body.clear();
-        return Perform(url, false, sink);
-    }
+protected:
+    bool Get(const QString& url, THttpBody& body) override { return Perform(url, false, body); }
 
 private:
-    struct Sink {
-        QFile* File = nullptr;
-        QByteArray* Text = nullptr;
-        qint64 MaxBytes = 0;
-        qint64 Received = 0;
-    };
-
     static size_t Write(char* data, size_t size, size_t count, void* user) {
-        auto* sink = static_cast<Sink*>(user);
         const qint64 bytes = qint64(size * count);
-        sink->Received += bytes;
-        if (sink->Received > sink->MaxBytes) return 0;  // too large: abort
-        if (sink->File) return sink->File->write(data, bytes) == bytes ? size_t(bytes) : 0;
-        if (sink->Text) sink->Text->append(data, bytes);
-        return size_t(bytes);
+        return static_cast<THttpBody*>(user)->Append(data, bytes) ? size_t(bytes) : 0;  // 0 aborts
     }
 
     static int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -71,7 +46,7 @@ private:
         return self->settings_.Cancelled && self->settings_.Cancelled() ? 1 : 0;
     }
 
-    bool Perform(const QString& url, bool head, Sink& sink) {
+    bool Perform(const QString& url, bool head, THttpBody& body) {
         if (!curl_) return false;
         curl_easy_reset(curl_);
         const QByteArray address = url.toUtf8();
@@ -94,7 +69,7 @@ private:
         curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &TCurlHttpClient::Progress);
         curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
-        if (sink.MaxBytes > 0) curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(sink.MaxBytes));
+        if (body.MaxBytes > 0) curl_easy_setopt(curl_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(body.MaxBytes));
         curl_slist* headers = nullptr;
         if (!settings_.ContentType.isEmpty()) {
             const QByteArray line = "Content-Type: " + settings_.ContentType.toUtf8();
@@ -106,7 +81,7 @@ private:
         } else {
             curl_easy_setopt(curl_, CURLOPT_HTTPGET, 1L);
             curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &TCurlHttpClient::Write);
-            curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &sink);
+            curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &body);
         }
         const CURLcode result = curl_easy_perform(curl_);
         curl_slist_free_all(headers);

@@ -10,6 +10,18 @@
 #include <functional>
 #include <memory>
 
+class QFile;
+
+// Where a GET's body goes, a file or a text, and how much of it may come.
+struct THttpBody {
+    QFile* File = nullptr;
+    QByteArray* Text = nullptr;
+    qint64 MaxBytes = 0;
+    qint64 Received = 0;
+    // Takes the next bytes; false when they pass the limit or cannot be written.
+    bool Append(const char* data, qint64 bytes);
+};
+
 class IHttpClient {
 public:
     virtual ~IHttpClient() = default;
@@ -17,9 +29,13 @@ public:
     // HEAD; the content length, or -1 when the server gives none.
     virtual bool Head(const QString& url, qint64& contentLength) = 0;
     // GET with the body written into an open file.
-    virtual bool GetToFile(const QString& url, qint64 maxBytes, class QFile& file) = 0;
+    bool GetToFile(const QString& url, qint64 maxBytes, QFile& file);
     // GET with the body returned.
-    virtual bool GetText(const QString& url, qint64 maxBytes, QByteArray& body) = 0;
+    bool GetText(const QString& url, qint64 maxBytes, QByteArray& text);
+
+protected:
+    // GET with the body handed over as it arrives.
+    virtual bool Get(const QString& url, THttpBody& body) = 0;
 };
 
 struct THttpSettings {

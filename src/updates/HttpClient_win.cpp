@@ -3,7 +3,6 @@
 // after redirects, and never follows one from https down to http.
 #include "updates/HttpClient.h"
 
-#include <QFile>
 #include <windows.h>
 #include <winhttp.h>
 
@@ -43,45 +42,18 @@ public:
     }
 
     bool Head(const QString& url, qint64& contentLength) override {
-        Sink sink;
-        if (!Perform(url, true, sink)) return false;
-        contentLength = sink.ContentLength;
-        return true;
+        THttpBody none;
+        return Perform(url, true, none, contentLength);
     }
 
-    bool GetToFile(const QString& url, qint64 maxBytes, QFile& file) override {
-        Sink sink;
-        sink.File = &file;
-        sink.MaxBytes = maxBytes;
-        return Perform(url, false, sink) && file.flush();
-    }
-
-    bool GetText(const QString& url, qint64 maxBytes, QByteArray& body) override {
-        Sink sink;
-        sink.Text = &body;
-        sink.MaxBytes = maxBytes;
-        body.clear();
-        return Perform(url, false, sink);
+protected:
+    bool Get(const QString& url, THttpBody& body) override {
+        qint64 contentLength = -1;
+        return Perform(url, false, body, contentLength);
     }
 
 private:
-    struct Sink {
-        QFile* File = nullptr;
-        QByteArray* Text = nullptr;
-        qint64 MaxBytes = 0;
-        qint64 Received = 0;
-        qint64 ContentLength = -1;
-    };
-
     bool Cancelled() const { return settings_.Cancelled && settings_.Cancelled(); }
-
-    static bool Write(Sink& sink, const char* data, qint64 bytes) {
-        sink.Received += bytes;
-        if (sink.Received > sink.MaxBytes) return false;
-        if (sink.File) return sink.File->write(data, bytes) == bytes;
-        if (sink.Text) sink.Text->append(data, bytes);
-        return true;
-    }
 
     static DWORD StatusCode(HINTERNET request) {
         DWORD status = 0;
@@ -104,7 +76,7 @@ private:
         return ok && length >= 0 ? length : -1;
     }
 
-    bool Perform(const QString& url, bool head, Sink& sink) {
+    bool Perform(const QString& url, bool head, THttpBody& body, qint64& contentLength) {
         if (!session_ || Cancelled()) return false;
         const std::wstring address = Wide(url);
         URL_COMPONENTS parts{};
@@ -134,10 +106,10 @@ private:
         if (Cancelled() || !WinHttpReceiveResponse(request.get(), nullptr)) return false;
         const DWORD status = StatusCode(request.get());
         if (status == 0 || status >= 400) return false;
-        sink.ContentLength = ContentLength(request.get());
+        contentLength = ContentLength(request.get());
         if (head) return !Cancelled();
         // A body announced larger than the limit is refused before it comes.
-        if (sink.ContentLength > sink.MaxBytes) return false;
+        if (contentLength > body.MaxBytes) return false;
 
         std::vector<char> buffer(size_t(qMax(settings_.ReceiveBufferBytes, 1)));
         for (;;) {
@@ -145,7 +117,7 @@ private:
             DWORD read = 0;
             if (!WinHttpReadData(request.get(), buffer.data(), DWORD(buffer.size()), &read)) return false;
             if (read == 0) return true;
-            if (!Write(sink, buffer.data(), qint64(read))) return false;
+            if (!body.Append(buffer.data(), qint64(read))) return false;
         }
     }
 
