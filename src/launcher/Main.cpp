@@ -31,6 +31,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -617,18 +618,16 @@ void TfrmMain::EnterMoveMode() {
     moveScene_ = TMoveScene();
     moveScene_.Grid = {m.W, m.H, m.S, m.I, m.C};
     moveScene_.Selected = index;
+    QHash<const QObject*, int> controlIndex;
     for (QObject* child : scrollContent_->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget || widget == panMoveFrom) continue;
+        controlIndex.insert(widget, int(MoveControls.size()));
         MoveControls.emplace_back(widget, widget->pos());
         moveScene_.Controls.push_back(widget->pos());
     }
-    for (const auto& option : config_.ButtonList) {
-        int control = -1;
-        for (size_t c = 0; c < MoveControls.size(); ++c)
-            if (MoveControls[c].first == option->Button) control = int(c);
-        moveScene_.Options.push_back({option->Group, control, option->ColIndex, {}});
-    }
+    for (const auto& option : config_.ButtonList)
+        moveScene_.Options.push_back({option->Group, controlIndex.value(option->Button, -1), option->ColIndex, {}});
 
     VertScrollBarVisibleBeforeMove = ScrollBoxScrolls();
     moveContentSize_ = scrollContent_->size();
