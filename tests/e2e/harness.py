@@ -152,7 +152,12 @@ class TabrinoTestCase(unittest.TestCase):
         self.run_tool("xdotool", "mousemove", str(x), str(y), "click", "1")
         time.sleep(0.3)
 
-    def key(self, *keys):
+    def key(self, *keys, window=None):
+        """Types keys through XTEST into the focused window, as a keyboard does;
+        with `window`, that window is focused first. Never `key --window`: that
+        is a synthetic event, which a later menu or dialog can receive."""
+        if window is not None:
+            self.run_tool("xdotool", "windowfocus", "--sync", window)
         self.run_tool("xdotool", "key", *keys)
         time.sleep(0.2)
 

@@ -49,7 +49,7 @@ class StartUp(TabrinoTestCase):
         program = self.start()
         message = wait_until(lambda: self.visible_windows("Tabrino"), 10)
         self.assertTrue(message, "an error box is shown")
-        self.run_tool("xdotool", "key", "--window", message[0], "Return")
+        self.key("Return", window=message[0])
         self.assertEqual(program.wait(10), 1)
         output = program.stdout.read().decode()
         self.assertNotIn("Segmentation", output)
