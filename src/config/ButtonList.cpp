@@ -1,5 +1,6 @@
 #include "config/ButtonList.h"
 
+#include "config/Errors.h"
 #include "config/GroupList.h"
 #include "config/Scrambler.h"
 #include "config/TextFile.h"
@@ -56,8 +57,11 @@ bool TextToBool(const QString& text) {
 
 QString ButtonToLine(const TButtonOption& button, const TParamsKeySource& paramsKey) {
     QString location = button.Location;
-    if (button.OpenType == otFile && !button.Params.isEmpty())
-        location += QLatin1Char('?') + ScrambleText(button.Params, paramsKey(), 0, 5);
+    if (button.OpenType == otFile && !button.Params.isEmpty()) {
+        const QString key = paramsKey();
+        const bool unchanged = !button.StoredParams.isEmpty() && UnscrambleText(button.StoredParams, key) == button.Params;
+        location += QLatin1Char('?') + (unchanged ? button.StoredParams : ScrambleText(button.Params, key, 0, 5));
+    }
     return button.Caption + kSeparator + OpenTypeToText(button.OpenType) + kSeparator + location + kSeparator +
            BoolToText(button.RunAsAdmin) + kSeparator + button.Group + kSeparator;
 }
@@ -85,11 +89,22 @@ std::unique_ptr<TButtonOption> LineToButton(const QString& line, const TParamsKe
     if (button->OpenType == otFile) {
         const qsizetype mark = button->Location.indexOf(QLatin1Char('?'));
         if (mark >= 0) {
-            button->Params = UnscrambleText(button->Location.mid(mark + 1), paramsKey());
+            button->StoredParams = button->Location.mid(mark + 1);
+            button->Params = UnscrambleText(button->StoredParams, paramsKey());
             button->Location.truncate(mark);
         }
     }
     return button;
+}
+
+QString UnstorableFieldMessage(const QString& field, const QString& text, bool fileLocation) {
+    auto refused = [&](const QString& what) { return QStringLiteral("The %1 cannot contain %2.").arg(field, what); };
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control) return refused(QStringLiteral("line breaks or other control characters"));
+    if (text.contains(kSeparator)) return refused(QStringLiteral("two pipe characters in a row (||)"));
+    if (text.endsWith(QLatin1Char('|'))) return refused(QStringLiteral("a pipe character (|) at its end"));
+    if (fileLocation && text.contains(QLatin1Char('?'))) return refused(QStringLiteral("a question mark (?)"));
+    return QString();
 }
 
 void RegroupButtons(TButtonList& list, const QStringList& groupNames) {
@@ -121,19 +136,33 @@ void LoadButtons(TButtonList& list, const QString& folder, const QString& groups
     if (!groups.isEmpty()) RegroupButtons(list, SplitGroups(groups));
 }
 
+void ReloadButtons(TButtonList& list, const QString& folder, const QString& groups,
+                   const TParamsKeySource& paramsKey) {
+    TButtonList fresh;
+    LoadButtons(fresh, folder, groups, paramsKey);
+    list.swap(fresh);
+}
+
 void SaveButtons(const TButtonList& list, const QString& folder, const QString& groups,
                  const TParamsKeySource& paramsKey) {
-    // Buttons of groups that Groups does not name are not written: taking a
-    // group out of the list removes its buttons.
-    const QHash<QString, int> ranks = GroupRanks(SplitGroups(groups));
-    std::vector<QStringList> lines(ranks.size());
-    for (const auto& button : list) {
-        const auto rank = ranks.constFind(button->Group);
-        if (rank != ranks.constEnd()) lines[*rank].append(ButtonToLine(*button, paramsKey));
-    }
+    const QString path = ButtonsPath(folder);
     QStringList all;
-    for (const QStringList& group : lines) all += group;
-    WriteTextFile(ButtonsPath(folder), all, TTextEncoding::SystemCodePage);
+    try {
+        // One bucket per named group, the last for the buttons of the rest.
+        const QHash<QString, int> ranks = GroupRanks(SplitGroups(groups));
+        std::vector<QStringList> lines(ranks.size() + 1);
+        for (const auto& button : list)
+            lines[ranks.value(button->Group, int(ranks.size()))].append(ButtonToLine(*button, paramsKey));
+        all.reserve(qsizetype(list.size()));
+        for (const QStringList& group : lines) all += group;
+    } catch (const TFileError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Parameters the scrambler refuses, or no memory for the text: the
+        // caller reports it as a failed save, and the old file stays.
+        throw TFileError(path, QString::fromLocal8Bit(error.what()));
+    }
+    WriteTextFile(path, all, TTextEncoding::SystemCodePage);
 }
 
 void CreateDefaultButtons(TButtonList& list, const QString& groups) {

@@ -18,6 +18,10 @@ public:
     QString Caption;
     QString Location;
     QString Params;        // only otFile buttons carry parameters
+    // The scrambled text Params was read from. Written back as it is while
+    // Params still reads from it, so parameters that another key made, or
+    // that the key cannot carry, survive a save.
+    QString StoredParams;
     QString RealLocation;  // the file the icon comes from, set by the layout
     TOpenType OpenType = otFolder;
     bool RunAsAdmin = false;
@@ -50,6 +54,13 @@ bool TextToBool(const QString& text);
 QString ButtonToLine(const TButtonOption& button, const TParamsKeySource& paramsKey);
 std::unique_ptr<TButtonOption> LineToButton(const QString& line, const TParamsKeySource& paramsKey);
 
+// The warning for a field whose text one line of Buttons.cfg cannot carry,
+// or empty when it can: a control character (a line break would split the
+// line), "||" or a "|" at the end (either would shift the fields), and in
+// a file's location a "?", which starts the parameters. `field` names the
+// field for the user, e.g. "location".
+QString UnstorableFieldMessage(const QString& field, const QString& text, bool fileLocation = false);
+
 // Stable regrouping: the groups in the order of groupNames, each in list
 // order, then the buttons of groups not named, in list order.
 void RegroupButtons(TButtonList& list, const QStringList& groupNames);
@@ -60,8 +71,15 @@ void RegroupButtons(TButtonList& list, const QStringList& groupNames);
 void LoadButtons(TButtonList& list, const QString& folder, const QString& groups,
                  const TParamsKeySource& paramsKey = ParamsKey);
 
-// Writes the buttons of the groups named in `groups`, group by group.
-// Throws TFileError when the file cannot be written; the old file stays whole.
+// LoadButtons into a new list that replaces `list` only on success: a
+// failure leaves `list` as it was. Throws TFileError.
+void ReloadButtons(TButtonList& list, const QString& folder, const QString& groups,
+                   const TParamsKeySource& paramsKey = ParamsKey);
+
+// Writes every button: the groups named in `groups`, group by group, then
+// the buttons of other groups in list order, so that what the launcher
+// shows is what the file keeps. Throws TFileError, and nothing else, when
+// the file cannot be written; the old file then stays whole.
 void SaveButtons(const TButtonList& list, const QString& folder, const QString& groups,
                  const TParamsKeySource& paramsKey = ParamsKey);
 

@@ -179,7 +179,9 @@ QString FontToText(const TFontSpec& font) {
     if (font.Italic) styles << QStringLiteral("Italic");
     if (font.Underline) styles << QStringLiteral("Underline");
     if (font.Strikeout) styles << QStringLiteral("Strikeout");
-    return QStringLiteral("\"%1\", %2, [%3]").arg(font.Name).arg(font.Size).arg(styles.join(QLatin1Char('|')));
+    // Concatenated, not arg(): a "%1" inside the name must stay as it is.
+    return QLatin1Char('"') + font.Name + QStringLiteral("\", ") + QString::number(font.Size) + QStringLiteral(", [") +
+           styles.join(QLatin1Char('|')) + QLatin1Char(']');
 }
 
 void TextToFont(const QString& text, TFontSpec& font) {

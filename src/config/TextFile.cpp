@@ -4,29 +4,39 @@
 #include "platform/platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace {
 
+// A byte-order mark is taken from the file's bytes only: these decoders keep
+// a leading U+FEFF or U+FFFE of the text as the character it is.
+constexpr auto kKeepMarks = QStringConverter::Flag::ConvertInitialBom;
+
+QString FromUtf16(const std::u16string& text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
 QString DecodeBody(const QByteArray& bytes, TTextEncoding& encoding) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         encoding = TTextEncoding::Utf8Bom;
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        QStringDecoder decode(QStringConverter::Utf8, kKeepMarks);
+        return decode(QByteArrayView(bytes).sliced(3));
     }
     if (bytes.startsWith("\xFF\xFE")) {
         encoding = TTextEncoding::Utf16LE;
-        QStringDecoder decode(QStringConverter::Utf16LE, QStringConverter::Flag::Default);
-        return decode(bytes.mid(2));
+        QStringDecoder decode(QStringConverter::Utf16LE, kKeepMarks);
+        return decode(QByteArrayView(bytes).sliced(2));
     }
     if (bytes.startsWith("\xFE\xFF")) {
         encoding = TTextEncoding::Utf16BE;
-        QStringDecoder decode(QStringConverter::Utf16BE, QStringConverter::Flag::Default);
-        return decode(bytes.mid(2));
+        QStringDecoder decode(QStringConverter::Utf16BE, kKeepMarks);
+        return decode(QByteArrayView(bytes).sliced(2));
     }
     encoding = TTextEncoding::SystemCodePage;
-    return QString::fromStdU16String(platform::DecodeSystemCodePage(bytes.toStdString()));
+    return FromUtf16(platform::DecodeSystemCodePage(bytes.toStdString()));
 }
 
 QStringList SplitLines(const QString& text) {
@@ -61,12 +71,15 @@ QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding) {
         text += line;
         text += QLatin1String("\r\n");
     }
-    if (encoding == TTextEncoding::SystemCodePage) {
+    // A text that starts with U+FEFF would read back as a file with a
+    // UTF-8 mark; behind a real mark it stays a character.
+    if (encoding == TTextEncoding::SystemCodePage && !text.startsWith(QChar(0xFEFF))) {
         std::string bytes;
         if (platform::EncodeSystemCodePage(text.toStdU16String(), bytes))
             return QByteArray(bytes.data(), qsizetype(bytes.size()));
         encoding = TTextEncoding::Utf8Bom;  // keep every character rather than lose some
     }
+    if (encoding == TTextEncoding::SystemCodePage) encoding = TTextEncoding::Utf8Bom;
     switch (encoding) {
     case TTextEncoding::Utf16LE: {
         QStringEncoder encode(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
@@ -82,6 +95,8 @@ QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding) {
 }
 
 TTextFileContent ReadTextFile(const QString& path) {
+    // A pipe or a device would block the start-up or never end.
+    if (!QFileInfo(path).isFile()) throw TFileError(path, QStringLiteral("This is not a regular file."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw TFileError(path, file.errorString());
     const QByteArray bytes = file.readAll();
@@ -95,7 +110,17 @@ void WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding 
     if (platform::IsFileReadOnly(path.toStdU16String()))
         throw TFileError(path, QStringLiteral("The file is read-only."));
     const QByteArray bytes = EncodeTextLines(lines, encoding);
+    // Unbuffered, so that a full disk fails the write itself: a failed flush
+    // of QSaveFile's own buffer does not stop commit() from renaming a cut
+    // file over the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TFileError(path, file.errorString());
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw TFileError(path, reason);
+    }
+    if (!file.commit()) throw TFileError(path, file.errorString());
+    platform::SyncFolder(QFileInfo(path).absolutePath().toStdU16String());
 }

@@ -441,8 +441,40 @@ void TfrmEditButton::btnOKClick() {
     if (caption.contains(QLatin1Char('|')))
         return Refuse(edtCaption, QStringLiteral("The button text cannot contain pipe characters (|)."));
     if (cbxGroup->currentIndex() < 0) return Refuse(cbxGroup, QStringLiteral("You must select a group."));
+    // The chosen kind's location, as it will be stored.
+    QWidget* locationControl = edtWebsiteLocation;
+    QString location = TrimBlanks(edtWebsiteLocation->text());
+    if (rbnOpenApp->isChecked()) {
+        locationControl = edtApp;
+        location = AppLinkFile;
+    } else if (rbnOpenFile->isChecked()) {
+        locationControl = edtFileLocation;
+        location = TrimBlanks(edtFileLocation->text());
+    } else if (rbnOpenFolder->isChecked()) {
+        locationControl = edtFolderLocation;
+        location = TrimBlanks(edtFolderLocation->text());
+    }
+    // Pasted text keeps its line breaks; what one line of Buttons.cfg cannot
+    // carry is refused here rather than written and read back changed.
+    struct Field {
+        QWidget* control;
+        QString name;
+        QString text;
+        bool fileLocation;
+    };
+    const Field fields[] = {
+        {edtCaption, QStringLiteral("button text"), caption, false},
+        {cbxGroup, QStringLiteral("group name"), cbxGroup->currentText(), false},
+        {locationControl, QStringLiteral("location"), location, rbnOpenFile->isChecked()},
+    };
+    for (const Field& field : fields) {
+        const QString problem = UnstorableFieldMessage(field.name, field.text, field.fileLocation);
+        if (!problem.isEmpty()) return Refuse(field.control, problem);
+    }
     const QString params = TrimBlanks(edtFileParams->text());
-    if (rbnOpenFile->isChecked()) {
+    // Unchanged parameters are written back as they were stored, whatever key made them.
+    const bool paramsUnchanged = Edit && main_.Config().ButtonList[size_t(ButtonListIndex)]->Params == params;
+    if (rbnOpenFile->isChecked() && !paramsUnchanged) {
         // Buttons.cfg keeps parameters scrambled, and the scrambler carries
         // only the lower characters; anything else would come back changed.
         const qsizetype bad = FirstUnscramblableChar(params, ParamsKey());
@@ -455,20 +487,17 @@ void TfrmEditButton::btnOKClick() {
         ButtonListIndex = int(list.size()) - 1;
     }
     TButtonOption& entry = *list[size_t(ButtonListIndex)];
+    entry.Location = location;
     if (rbnOpenApp->isChecked()) {
         entry.OpenType = otApp;
-        entry.Location = AppLinkFile;
     } else if (rbnOpenFile->isChecked()) {
         entry.OpenType = otFile;
-        entry.Location = TrimBlanks(edtFileLocation->text());
         entry.Params = params;
         entry.RunAsAdmin = chkRunAsAdmin->isChecked();
     } else if (rbnOpenFolder->isChecked()) {
         entry.OpenType = otFolder;
-        entry.Location = TrimBlanks(edtFolderLocation->text());
     } else if (rbnOpenWebsite->isChecked()) {
         entry.OpenType = otWebsite;
-        entry.Location = TrimBlanks(edtWebsiteLocation->text());
     }
     entry.Caption = caption;
     entry.Group = cbxGroup->currentText();
@@ -485,10 +514,7 @@ void TfrmEditButton::StoreButtons() {
     const QString& groups = config.Settings.Groups;
     try {
         SaveButtons(config.ButtonList, config.SettingsFolder(), groups);
-        // Read into a fresh list, so that a failure leaves the shown one.
-        TButtonList fresh;
-        LoadButtons(fresh, config.SettingsFolder(), groups);
-        config.ButtonList.swap(fresh);
+        ReloadButtons(config.ButtonList, config.SettingsFolder(), groups);
     } catch (const TFileError& error) {
         messages_.ShowError(FileErrorMessage(error));
         // The change stays in memory, in group order as a reload would

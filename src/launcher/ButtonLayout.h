@@ -36,15 +36,17 @@ struct TButtonLayout {
     int WindowHeight = 0;
     int ScrollBoxWidth = 0;
     int ScrollBoxHeight = 0;
+    int ContentWidth = 0;  // the grid's width; wider than the scroll box when it scrolls sideways
     bool Scrolls = false;  // the scroll box needs its vertical scroll bar
+    bool ScrollsSideways = false;  // the grid is wider than the work area
 };
 
 // Lays out the options, given in display order by their group names.
 // headerHeight: the height of a header label in the header font;
 // setupHeight: the height of the bottom bar's buttons; scrollBarWidth: the
-// system's vertical scroll bar width.
+// system's scroll bar width. The window never exceeds the work area.
 TButtonLayout LayoutButtons(const TScaledMetrics& m, const QStringList& groups, int headerHeight,
-                            int workAreaHeight, int setupHeight, int scrollBarWidth);
+                            int workAreaHeight, int setupHeight, int scrollBarWidth, int workAreaWidth);
 
 // The caption of a group's header.
 QString HeaderCaption(const QString& group);

@@ -90,7 +90,9 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     ScrollBox = new QScrollArea(this);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setFrameShape(QFrame::NoFrame);
-    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only a grid wider than the monitor, from a hand-edited ColCount or
+    // button width, scrolls sideways.
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollContent_ = new QWidget();
     scrollContent_->setObjectName(QStringLiteral("ScrollContent"));
@@ -296,6 +298,7 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     const int ppi = PixelsPerInch(CurrentMonitor);
     const TScaledMetrics m = ScaleMetrics(settings, ppi);
     MaxScreenHeight = CurrentMonitor ? CurrentMonitor->availableGeometry().height() : 768;
+    MaxScreenWidth = CurrentMonitor ? CurrentMonitor->availableGeometry().width() : 1024;
     const QFont headerFont = MakeFont(settings.HeaderFont, m.HeaderFontSize);
     const QFont buttonFont = MakeFont(settings.ButtonFont, m.ButtonFontSize);
 
@@ -316,12 +319,12 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     probe.setText(QStringLiteral("Xg"));
     const int headerHeight = probe.sizeHint().height();
     const TButtonLayout layout = LayoutButtons(m, groups, headerHeight, MaxScreenHeight,
-                                               BottomButtonHeight(ppi), ScrollBarWidth());
+                                               BottomButtonHeight(ppi), ScrollBarWidth(), MaxScreenWidth);
 
     const QColor ruleColor = skins_.ButtonTextColor();
     for (const THeaderPlace& place : layout.Headers) {
         auto* header = new TfraGroupHeader(scrollContent_, place.Group, headerFont, ruleColor);
-        header->setGeometry(0, place.Top, layout.ScrollBoxWidth, header->height());
+        header->setGeometry(0, place.Top, layout.ContentWidth, header->height());
         header->SetHeight();
         header->show();
     }
@@ -347,7 +350,7 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     resize(layout.WindowWidth, layout.WindowHeight);
     ScrollBox->setGeometry(m.M, m.M, layout.ScrollBoxWidth, layout.ScrollBoxHeight);
     const int contentHeight = layout.Buttons.empty() ? 0 : layout.Buttons.back().Top + m.H;
-    scrollContent_->resize(layout.ScrollBoxWidth - (layout.Scrolls ? ScrollBarWidth() : 0), contentHeight);
+    scrollContent_->resize(layout.ContentWidth - (layout.Scrolls ? ScrollBarWidth() : 0), contentHeight);
     ActualFormWidth = layout.WindowWidth;
     PositionBottomPanel();
 
@@ -377,7 +380,7 @@ void TfrmMain::ArrangeButtons() {
     for (QObject* child : scrollContent_->children())
         if (auto* header = qobject_cast<TfraGroupHeader*>(child)) headerHeight = header->height();
     const TButtonLayout layout = LayoutButtons(m, groups, headerHeight, MaxScreenHeight,
-                                               BottomButtonHeight(ppi), ScrollBarWidth());
+                                               BottomButtonHeight(ppi), ScrollBarWidth(), MaxScreenWidth);
 
     QSet<QString> used;
     for (const THeaderPlace& place : layout.Headers) {
@@ -399,9 +402,9 @@ void TfrmMain::ArrangeButtons() {
     resize(layout.WindowWidth, layout.WindowHeight);
     ScrollBox->setGeometry(m.M, m.M, layout.ScrollBoxWidth, layout.ScrollBoxHeight);
     const int contentHeight = layout.Buttons.empty() ? 0 : layout.Buttons.back().Top + m.H;
-    scrollContent_->resize(layout.ScrollBoxWidth - (layout.Scrolls ? ScrollBarWidth() : 0), contentHeight);
+    scrollContent_->resize(layout.ContentWidth - (layout.Scrolls ? ScrollBarWidth() : 0), contentHeight);
     for (QObject* child : scrollContent_->children())
-        if (auto* header = qobject_cast<TfraGroupHeader*>(child)) header->resize(layout.ScrollBoxWidth, header->height());
+        if (auto* header = qobject_cast<TfraGroupHeader*>(child)) header->resize(layout.ContentWidth, header->height());
     ActualFormWidth = layout.WindowWidth;
     PositionBottomPanel();
 }
@@ -411,7 +414,7 @@ void TfrmMain::PositionBottomPanel() {
     TBottomBarInput in;
     in.WindowWidth = width();
     in.WindowHeight = height();
-    in.Margin = MulDiv(config_.Settings.ButtonMargin, ppi, 96);
+    in.Margin = ScaleMetrics(config_.Settings, ppi).M;  // bounded as the layout bounds it
     in.Ppi = ppi;
     in.Update1Width = lblUpdate1->sizeHint().width();
     in.Update2Width = lblUpdate2->sizeHint().width();

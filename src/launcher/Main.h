@@ -100,6 +100,7 @@ public:
     bool MoveModeUpdateVisible = false;
     int CurrentMonitorNum = -1;
     int MaxScreenHeight = 0;
+    int MaxScreenWidth = 0;
     int OldPixelsPerInch = 96;
     int ActualFormWidth = 0;
 

@@ -58,6 +58,10 @@ std::vector<DefaultButton> FindDefaultButtons();
 // True when the path names an existing entry whose read-only flag is set.
 bool IsFileReadOnly(const Text& path);
 
+// Makes the renames inside a folder durable; true when that succeeded or the
+// file system needs nothing for it.
+bool SyncFolder(const Text& folder);
+
 // Deletes every file (never a folder) that the path or wildcard pattern in
 // its last component names, without asking; true when that succeeded.
 bool DeleteFileSilently(const Text& pathOrPattern);

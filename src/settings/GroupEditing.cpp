@@ -1,5 +1,6 @@
 #include "settings/GroupEditing.h"
 
+#include "config/ButtonList.h"
 #include "config/GroupList.h"
 #include "config/TextHelpers.h"
 
@@ -18,6 +19,7 @@ QString CheckGroupName(const QString& name, const QStringList& lines, int select
     if (name == NoGroupsLine) return QStringLiteral("The entered group name is not valid.");
     if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('=')) || name.contains(QLatin1Char('|')))
         return QStringLiteral("Group names cannot contain double-quote, equals or pipe characters (\", =, |).");
+    if (QString problem = UnstorableFieldMessage(QStringLiteral("group name"), name); !problem.isEmpty()) return problem;
     for (int i = 0; i < lines.size(); ++i)
         if (i != selected && lines.at(i) == name) return QStringLiteral("This group name already exists.");
     return QString();

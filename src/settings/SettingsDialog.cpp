@@ -553,15 +553,23 @@ void TfrmSettings::btnOKClick() {
     settings.Theme = cbxTheme->currentText();
     settings.SaveSettings(config.SettingsFolder(), *messages_);
 
+    // A failed reload leaves the shown list as it was, so that the next
+    // save cannot write a half-read or default list over the file.
     try {
-        LoadButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
-        if (!GroupChanges.isEmpty()) {
-            ApplyGroupRenames(config.ButtonList, GroupChanges);
-            SaveButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
-            LoadButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
-        }
+        ReloadButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
     } catch (const TFileError& error) {
         messages_->ShowError(FileErrorMessage(error));
+    }
+    if (!GroupChanges.isEmpty()) {
+        ApplyGroupRenames(config.ButtonList, GroupChanges);
+        try {
+            SaveButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
+            ReloadButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
+        } catch (const TFileError& error) {
+            messages_->ShowError(FileErrorMessage(error));
+        }
+        // In group order as a reload would give it, whether or not that ran.
+        RegroupButtons(config.ButtonList, SplitGroups(settings.Groups));
     }
 
     main_.ReformatFormOnDisplay = true;

@@ -11,6 +11,7 @@
 #include "launcher/HtmlLabelText.h"
 #include "launcher/SkinManager.h"
 
+#include <limits>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,7 +139,8 @@ QWidget* MakeLauncher(const TSkinManager& skins, int optionCount, int workArea, 
     scroll->verticalScrollBar()->ensurePolished();
     const int scrollBarWidth =
         scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll->verticalScrollBar());
-    const TButtonLayout layout = LayoutButtons(m, groups, headerHeight, workArea, setupHeight, scrollBarWidth);
+    const TButtonLayout layout =
+        LayoutButtons(m, groups, headerHeight, workArea, setupHeight, scrollBarWidth, std::numeric_limits<int>::max());
 
     win->resize(layout.WindowWidth, layout.WindowHeight);
     scroll->setGeometry(m.M, m.M, layout.ScrollBoxWidth, layout.ScrollBoxHeight);

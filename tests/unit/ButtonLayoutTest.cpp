@@ -3,6 +3,7 @@
 #include "launcher/ButtonLayout.h"
 #include "launcher/HtmlLabelText.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +26,7 @@ std::vector<int> Lefts(const TButtonLayout& l) {
 TEST(ButtonLayout, DefaultsAt96Dpi) {
     const TScaledMetrics m = ScaleMetrics(TSettings(), 96);
     const int h = 19;  // a header label's height
-    const TButtonLayout l = LayoutButtons(m, Groups({{"G", 5}}), h, 1040, 22, 17);
+    const TButtonLayout l = LayoutButtons(m, Groups({{"G", 5}}), h, 1040, 22, 17, 1920);
     EXPECT_EQ(l.WindowWidth, 443);
     EXPECT_EQ(l.ScrollBoxWidth, 423);
     EXPECT_EQ(Lefts(l), (std::vector<int>{8, 113, 218, 323, 8}));
@@ -50,7 +51,7 @@ TEST(ButtonLayout, ScaledAt144Dpi) {
     EXPECT_EQ(m.I, 12);
     EXPECT_EQ(m.M, 15);
     EXPECT_EQ(m.ButtonFontSize, 15);
-    const TButtonLayout l = LayoutButtons(m, Groups({{"G", 2}}), 28, 1600, 33, 25);
+    const TButtonLayout l = LayoutButtons(m, Groups({{"G", 2}}), 28, 1600, 33, 25, 2560);
     EXPECT_EQ(l.WindowWidth, 4 * 150 + 3 * 8 + 30 + 12);
     EXPECT_EQ(Lefts(l), (std::vector<int>{12, 170}));
 }
@@ -59,24 +60,24 @@ TEST(ButtonLayout, GroupChangesAfterFullAndPartialRows) {
     const TScaledMetrics m = ScaleMetrics(TSettings(), 96);
     const int h = 20;
     // A: a full row of four, then B after it (col is 0): only 3 more.
-    const TButtonLayout full = LayoutButtons(m, Groups({{"A", 4}, {"B", 1}}), h, 1040, 22, 17);
+    const TButtonLayout full = LayoutButtons(m, Groups({{"A", 4}, {"B", 1}}), h, 1040, 22, 17, 1920);
     ASSERT_EQ(full.Headers.size(), 2u);
     const int secondRow = h + 3 + 85;
     EXPECT_EQ(full.Headers[1].Top, secondRow + 3);
     EXPECT_EQ(full.Buttons[4].Top, secondRow + 3 + h + 5);
     // A partial row: H + S + 3.
-    const TButtonLayout partial = LayoutButtons(m, Groups({{"A", 2}, {"B", 1}}), h, 1040, 22, 17);
+    const TButtonLayout partial = LayoutButtons(m, Groups({{"A", 2}, {"B", 1}}), h, 1040, 22, 17, 1920);
     EXPECT_EQ(partial.Headers[1].Top, h + 3 + 80 + 5 + 3);
     EXPECT_EQ(partial.Buttons[2].Left, 8);
 }
 
 TEST(ButtonLayout, TheEmptyGroupHasAHeaderOnlyAfterAnotherGroup) {
     const TScaledMetrics m = ScaleMetrics(TSettings(), 96);
-    const TButtonLayout first = LayoutButtons(m, Groups({{"", 2}, {"A", 1}}), 20, 1040, 22, 17);
+    const TButtonLayout first = LayoutButtons(m, Groups({{"", 2}, {"A", 1}}), 20, 1040, 22, 17, 1920);
     ASSERT_EQ(first.Headers.size(), 1u);
     EXPECT_EQ(first.Buttons[0].Top, -5);
     EXPECT_EQ(first.Headers[0].Group, "A");
-    const TButtonLayout after = LayoutButtons(m, Groups({{"A", 1}, {"", 1}}), 20, 1040, 22, 17);
+    const TButtonLayout after = LayoutButtons(m, Groups({{"A", 1}, {"", 1}}), 20, 1040, 22, 17, 1920);
     ASSERT_EQ(after.Headers.size(), 2u);
     EXPECT_EQ(HeaderCaption(after.Headers[1].Group), "(No group)");
     EXPECT_EQ(HeaderCaption("R&D"), "R&&D");
@@ -84,7 +85,7 @@ TEST(ButtonLayout, TheEmptyGroupHasAHeaderOnlyAfterAnotherGroup) {
 
 TEST(ButtonLayout, ALongListKeepsTheWorkAreaHeightAndScrolls) {
     const TScaledMetrics m = ScaleMetrics(TSettings(), 96);
-    const TButtonLayout l = LayoutButtons(m, Groups({{"A", 200}, {"B", 300}}), 20, 1040, 22, 17);
+    const TButtonLayout l = LayoutButtons(m, Groups({{"A", 200}, {"B", 300}}), 20, 1040, 22, 17, 1920);
     EXPECT_TRUE(l.Scrolls);
     EXPECT_EQ(l.WindowHeight, 1040);
     EXPECT_EQ(l.ScrollBoxHeight, 1040 - 22 - 40);
@@ -93,9 +94,9 @@ TEST(ButtonLayout, ALongListKeepsTheWorkAreaHeightAndScrolls) {
     EXPECT_EQ(l.Buttons.size(), 500u);
 
     // Exactly filling the work area needs no scroll bar; one pixel more does.
-    const TButtonLayout one = LayoutButtons(m, Groups({{"A", 1}}), 20, 1000, 22, 17);
-    EXPECT_FALSE(LayoutButtons(m, Groups({{"A", 1}}), 20, one.WindowHeight, 22, 17).Scrolls);
-    EXPECT_TRUE(LayoutButtons(m, Groups({{"A", 1}}), 20, one.WindowHeight - 1, 22, 17).Scrolls);
+    const TButtonLayout one = LayoutButtons(m, Groups({{"A", 1}}), 20, 1000, 22, 17, 1920);
+    EXPECT_FALSE(LayoutButtons(m, Groups({{"A", 1}}), 20, one.WindowHeight, 22, 17, 1920).Scrolls);
+    EXPECT_TRUE(LayoutButtons(m, Groups({{"A", 1}}), 20, one.WindowHeight - 1, 22, 17, 1920).Scrolls);
 }
 
 TEST(BottomBar, PlacesTheBarAndItsButtons) {
@@ -129,4 +130,68 @@ TEST(BottomBar, PlacesTheBarAndItsButtons) {
 TEST(BottomBar, ProductLabelSubsetBecomesStyleSpans) {
     EXPECT_EQ(HtmlSubsetToRichText("<FONT FACE=\"Open Sans\" SIZE=\"22\"><B>TABRINO</B> </FONT>x"),
               "<span style=\"font-family:'Open Sans';font-size:22px;\"><B>TABRINO</B> </span>x");
+}
+
+TEST(ButtonLayout, AnyNumberReadFitsTheWorkArea) {
+    // Sizes far out of the dialog's ranges, as a hand-edited file may hold
+    // them: the window stays inside the 1920 × 1040 work area, buttons are
+    // at least one pixel, and a grid wider than the screen scrolls sideways.
+    struct Case {
+        int width, height, spacing, indent, margin, columns;
+        bool sideways;
+    } cases[] = {
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, true},
+        {INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, false},
+        {0, 0, -5, -5, 0, 0, false},
+        {100, 80, 5, 8, 10, 100000, true},
+        {100, 80, 5, 8, 10, 50, true},
+        {100, 80, 5, 8, 10, 1, false},
+    };
+    for (const Case& c : cases) {
+        TSettings s;
+        s.ButtonWidth = c.width;
+        s.ButtonHeight = c.height;
+        s.ButtonSpacing = c.spacing;
+        s.ButtonLeftIndent = c.indent;
+        s.ButtonMargin = c.margin;
+        s.ColCount = c.columns;
+        s.ButtonFont.Size = c.width;
+        for (int ppi : {96, 144}) {
+            const TScaledMetrics m = ScaleMetrics(s, ppi);
+            EXPECT_GE(m.W, 1);
+            EXPECT_GE(m.H, 1);
+            EXPECT_GE(m.ButtonFontSize, 1);
+            const TButtonLayout l = LayoutButtons(m, Groups({{"A", 3000}, {"B", 7}}), 20, 1040, 22, 17, 1920);
+            SCOPED_TRACE(testing::Message() << c.width << " " << c.columns << " at " << ppi);
+            EXPECT_LE(l.WindowWidth, 1920);
+            EXPECT_LE(l.WindowHeight, 1040);
+            EXPECT_GT(l.WindowWidth, 0);
+            EXPECT_GE(l.ScrollBoxWidth, 0);
+            EXPECT_GE(l.ScrollBoxHeight, 0);
+            EXPECT_EQ(l.ScrollsSideways, c.sideways);
+            EXPECT_GE(l.ContentWidth, l.ScrollBoxWidth);
+            // The bottom bar below the scroll box stays inside the window.
+            EXPECT_LE(l.ScrollBoxHeight + 4 * m.M + 22, l.WindowHeight);
+            // Buttons of a row step right, rows step down.
+            for (size_t i = 1; i < l.Buttons.size(); ++i) {
+                if (l.Buttons[i].ColIndex > 0) EXPECT_GT(l.Buttons[i].Left, l.Buttons[i - 1].Left);
+                else EXPECT_GT(l.Buttons[i].Top, l.Buttons[i - 1].Top);
+            }
+        }
+    }
+}
+
+TEST(ButtonLayout, AGridWiderThanTheScreenScrollsSidewaysBelowItsContent) {
+    TSettings s;
+    s.ColCount = 50;  // 50 × 100 + 49 × 5 + 8 = 5253 wide
+    const TScaledMetrics m = ScaleMetrics(s, 96);
+    const TButtonLayout l = LayoutButtons(m, Groups({{"A", 10}}), 20, 1040, 22, 17, 1920);
+    EXPECT_TRUE(l.ScrollsSideways);
+    EXPECT_FALSE(l.Scrolls);
+    EXPECT_EQ(l.WindowWidth, 1920);
+    EXPECT_EQ(l.ScrollBoxWidth, 1900);
+    EXPECT_EQ(l.ContentWidth, 5253);
+    // One row under its header, and room for the sideways scroll bar.
+    EXPECT_EQ(l.ScrollBoxHeight, 3 + 20 + 5 + 80 - 5 + 17);
+    EXPECT_EQ(l.WindowHeight, l.ScrollBoxHeight + 40 + 22 + 1);
 }

@@ -95,7 +95,9 @@ TEST(ButtonList, SaveAndLoadKeepEveryFieldAndTheExactFormat) {
     EXPECT_EQ(back[0]->OpenType, otFile);
 
     SaveButtons(back, dir.path(), "\"Work\"", TestKey);
-    EXPECT_NE(dir.read("Buttons.cfg"), bytes) << "fresh filler on every save";
+    EXPECT_EQ(dir.read("Buttons.cfg"), bytes) << "parameters read are written back as stored";
+    SaveButtons(list, dir.path(), "\"Work\"", TestKey);
+    EXPECT_NE(dir.read("Buttons.cfg"), bytes) << "fresh filler when they are scrambled again";
     EXPECT_EQ(Load(dir, "\"Work\"")[0]->Params, "-x \"a b\" --level=3");
 }
 
@@ -113,12 +115,90 @@ TEST(ButtonList, LoadRegroupsStablyByTheGroupsSetting) {
     EXPECT_EQ(Captions(Load(dir, "\"B\",\"A\"")), (QStringList{"b1", "b2", "a1", "a2", "x1", "n1"}));
     EXPECT_EQ(Captions(Load(dir, "")), (QStringList{"a1", "x1", "b1", "a2", "n1", "b2"}));
 
-    // Only listed groups are written back, in group order.
+    // Every button is written back: the listed groups in group order, then
+    // the others as they stood, so a save keeps what the launcher shows.
     const TButtonList list = Load(dir, "\"B\",\"A\"");
     SaveButtons(list, dir.path(), "\"B\",\"A\"", TestKey);
-    EXPECT_EQ(Captions(Load(dir, "")), (QStringList{"b1", "b2", "a1", "a2"}));
-    SaveButtons(list, dir.path(), "", TestKey);
-    EXPECT_EQ(dir.read("Buttons.cfg"), QByteArray());
+    EXPECT_EQ(Captions(Load(dir, "")), (QStringList{"b1", "b2", "a1", "a2", "x1", "n1"}));
+    // A Groups value that names none of them: one quoted name "A,B", or
+    // nothing at all after a reset.
+    for (const char* groups : {"\"A,B\"", ""}) {
+        SaveButtons(Load(dir, "\"B\",\"A\""), dir.path(), groups, TestKey);
+        EXPECT_EQ(Captions(Load(dir, "")), (QStringList{"b1", "b2", "a1", "a2", "x1", "n1"})) << groups;
+    }
+}
+
+TEST(ButtonList, ParametersTheKeyCannotCarryAreWrittenBackAsStored) {
+    TempDir dir;
+    // Made under another key: read with ours, "lF" gives U+03CA, past the
+    // U+03B0 that a 59-character key can scramble.
+    const QByteArray line = "Run||File||/bin/run?lF||0||G||\r\n";
+    dir.write("Buttons.cfg", line + "Other||Folder||/o||0||G||\r\n");
+    TButtonList list = Load(dir, "G");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->Params, QString(QChar(0x03CA)));
+    list.pop_back();  // deleting the other button saves this one again
+    ASSERT_NO_THROW(SaveButtons(list, dir.path(), "G", TestKey));
+    EXPECT_EQ(dir.read("Buttons.cfg"), line);
+
+    // So are parameters that do not unscramble at all.
+    dir.write("Buttons.cfg", "Odd||File||/bin/odd?lFq||0||G||\r\n");
+    SaveButtons(Load(dir, "G"), dir.path(), "G", TestKey);
+    EXPECT_EQ(dir.read("Buttons.cfg"), "Odd||File||/bin/odd?lFq||0||G||\r\n");
+
+    // Edited parameters are scrambled afresh; ones the key cannot carry fail
+    // the save as a file error, and the old file stays.
+    list[0]->Params = "-v";
+    SaveButtons(list, dir.path(), "G", TestKey);
+    EXPECT_EQ(Load(dir, "G")[0]->Params, "-v");
+    const QByteArray before = dir.read("Buttons.cfg");
+    list[0]->Params = QString(QChar(0x4E2D));
+    EXPECT_THROW(SaveButtons(list, dir.path(), "G", TestKey), TFileError);
+    EXPECT_EQ(dir.read("Buttons.cfg"), before);
+}
+
+TEST(ButtonList, AFailedReloadLeavesTheListAsItWas) {
+    TempDir dir;
+    TButtonList list;
+    list.push_back(Button("kept", "G"));
+    QDir(dir.path()).mkdir("Buttons.cfg");
+    EXPECT_THROW(ReloadButtons(list, dir.path(), "G", TestKey), TFileError);
+    EXPECT_EQ(Captions(list), QStringList{"kept"});
+
+    QDir(dir.path()).rmdir("Buttons.cfg");
+    dir.write("Buttons.cfg", "new||Folder||/n||0||G||\r\n");
+    ReloadButtons(list, dir.path(), "G", TestKey);
+    EXPECT_EQ(Captions(list), QStringList{"new"});
+}
+
+TEST(ButtonList, TextsOneLineCannotCarryAreNamed) {
+    struct Case {
+        QString text;
+        bool fileLocation;
+        QString message;  // empty: storable
+    } cases[] = {
+        {"/home/a b/c|d", false, ""},
+        {"https://x.org/?q=1", false, ""},
+        {"/srv/why?.txt", true, "The location cannot contain a question mark (?)."},
+        {"a\nb", false, "The location cannot contain line breaks or other control characters."},
+        {"a\rb", false, "The location cannot contain line breaks or other control characters."},
+        {"tab\there", false, "The location cannot contain line breaks or other control characters."},
+        {QString("x") + QChar(0x85), false, "The location cannot contain line breaks or other control characters."},
+        {"https://x.org/a||b", false, "The location cannot contain two pipe characters in a row (||)."},
+        {"/srv/end|", false, "The location cannot contain a pipe character (|) at its end."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnstorableFieldMessage("location", c.text, c.fileLocation), c.message) << c.text.toStdString();
+
+    // What the check lets through comes back unchanged.
+    for (const Case& c : cases) {
+        if (!c.message.isEmpty()) continue;
+        auto b = Button("c", "G", c.fileLocation ? otFile : otWebsite);
+        b->Location = c.text;
+        const auto back = LineToButton(ButtonToLine(*b, TestKey), TestKey);
+        EXPECT_EQ(back->Location, c.text);
+        EXPECT_EQ(back->Group, "G");
+    }
 }
 
 TEST(ButtonList, AGroupListedTwiceIsWrittenOnce) {
@@ -147,9 +227,10 @@ TEST(ButtonList, MalformedFilesLoadWithoutLosingLines) {
 
     SaveButtons(list, dir.path(), "\"G\"", TestKey);
     const TButtonList back = Load(dir, "\"G\"");
-    ASSERT_EQ(back.size(), 3u);  // the empty-group line is not written back
+    ASSERT_EQ(back.size(), 4u);  // the empty-group line is written back too
     EXPECT_EQ(back[1]->Caption, list[1]->Caption);
     EXPECT_EQ(back[2]->Caption, list[2]->Caption);
+    EXPECT_EQ(back[3]->Group, "");
 }
 
 TEST(ButtonList, FirstStartWritesTheDefaultButtonsInTheFirstGroup) {

@@ -43,6 +43,7 @@ TEST(GroupEditing, NameChecksInOrder) {
         {"a\"b", -1, "Group names cannot contain double-quote, equals or pipe characters (\", =, |)."},
         {"a=b", 0, "Group names cannot contain double-quote, equals or pipe characters (\", =, |)."},
         {"a|b", -1, "Group names cannot contain double-quote, equals or pipe characters (\", =, |)."},
+        {"Play\nTime", -1, "The group name cannot contain line breaks or other control characters."},
         {"Games", -1, "This group name already exists."},
         {"Games", 0, "This group name already exists."},
         {"Games", 1, ""},  // its own line

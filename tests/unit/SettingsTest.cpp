@@ -154,6 +154,28 @@ TEST(Settings, FontText) {
     EXPECT_EQ(f.Size, 6);
 }
 
+TEST(Settings, FontNamesAreWrittenAsTheyAre) {
+    struct Case {
+        QString name;
+        QString text;
+        bool readsBack;  // the reader takes the name up to the first comma
+    } cases[] = {
+        {"Foo%1Bar", "\"Foo%1Bar\", 12, [Bold]", true},
+        {"Arial %2", "\"Arial %2\", 12, [Bold]", true},
+        {"100% Sans %", "\"100% Sans %\", 12, [Bold]", true},
+        {"Say \"Hi\"", "\"Say \"Hi\"\", 12, [Bold]", true},
+        {"A, B", "\"A, B\", 12, [Bold]", false},
+    };
+    for (const Case& c : cases) {
+        const TFontSpec font{c.name, 12, true};
+        EXPECT_EQ(FontToText(font), c.text);
+        if (!c.readsBack) continue;
+        TFontSpec back;
+        TextToFont(FontToText(font), back);
+        EXPECT_EQ(back, font) << c.name.toStdString();
+    }
+}
+
 TEST(Settings, SaveFailureShowsTheMessageAndKeepsTheOldFile) {
     TempDir dir;
     auto loaded = LoadFrom(dir, "ColCount=6\r\n");

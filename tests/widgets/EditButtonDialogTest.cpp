@@ -7,6 +7,8 @@
 #include "SettingsFolderFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -268,8 +270,9 @@ TEST_F(EditButtonDialogTest, ANewButtonIsWrittenLastInItsGroupAndTheLauncherShow
               "Notes||File||/usr/bin/notes||1||Work||\r\n"
               "Photos||Folder||/data/Photos||0||Work||\r\n"
               "Chess||Folder||/chess||0||Games||\r\n"
-              "Site||Website||https://example.org/?q=1||0||Games||\r\n");
-    EXPECT_EQ(Captions(), QStringList({"Mail", "Notes", "Photos", "Chess", "Site"}));
+              "Site||Website||https://example.org/?q=1||0||Games||\r\n"
+              "Old||Folder||/old||0||Gone||\r\n");  // shown, so kept
+    EXPECT_EQ(Captions(), QStringList({"Mail", "Notes", "Photos", "Chess", "Site", "Old"}));
     EXPECT_TRUE(Main().isVisible());
     EXPECT_FALSE(Main().ReformatFormOnDisplay);  // laid out afresh on showing
     EXPECT_NE(Find("Photos")->Button, nullptr);
@@ -279,13 +282,13 @@ TEST_F(EditButtonDialogTest, AnEditKeepsItsPlaceUnlessTheGroupChanges) {
     TfrmEditButton& dialog = OpenEdit("Mail");
     dialog.edtCaption->setText("Post");
     dialog.btnOKClick();
-    EXPECT_EQ(Captions(), QStringList({"Post", "Notes", "Chess", "Site"}));
+    EXPECT_EQ(Captions(), QStringList({"Post", "Notes", "Chess", "Site", "Old"}));
 
     OpenEdit("Post");
     dialog.cbxGroup->setCurrentText("Games");
     dialog.btnOKClick();
-    EXPECT_EQ(Captions(), QStringList({"Notes", "Chess", "Site", "Post"}));
-    EXPECT_TRUE(Read("Buttons.cfg").endsWith("Post||Folder||/mail||0||Games||\r\n"));
+    EXPECT_EQ(Captions(), QStringList({"Notes", "Chess", "Site", "Post", "Old"}));
+    EXPECT_TRUE(Read("Buttons.cfg").endsWith("Post||Folder||/mail||0||Games||\r\nOld||Folder||/old||0||Gone||\r\n"));
 }
 
 TEST_F(EditButtonDialogTest, AFileButtonTurnedIntoAnApplicationKeepsItsAdminFlagAndGetsNoLocation) {
@@ -397,4 +400,63 @@ TEST_F(EditButtonDialogTest, ButtonsThatCannotBeWrittenAreReportedAndTheLauncher
     EXPECT_TRUE(notes->RunAsAdmin);
     EXPECT_TRUE(Main().isVisible());
     for (const auto& option : config.ButtonList) EXPECT_NE(option->Button, nullptr) << option->Caption.toStdString();
+}
+
+TEST_F(EditButtonDialogTest, TextsOneLineCannotCarryAreRefusedAndNothingIsSaved) {
+    TfrmEditButton& dialog = OpenEdit("Mail");
+    // A line edit keeps the line breaks of pasted text.
+    QGuiApplication::clipboard()->setText("Two\nLines");
+    dialog.edtCaption->clear();
+    dialog.edtCaption->paste();
+    EXPECT_EQ(dialog.edtCaption->text(), "Two\nLines");
+    dialog.btnOKClick();
+    EXPECT_EQ(messages.warnings,
+              QStringList{"The button text cannot contain line breaks or other control characters."});
+    EXPECT_EQ(dialog.focusWidget(), dialog.edtCaption);
+
+    struct Case {
+        QRadioButton* kind;
+        QLineEdit* location;
+        QString text;
+        QString message;
+    } cases[] = {
+        {dialog.rbnOpenFolder, dialog.edtFolderLocation, "/srv/a\r\nb", "line breaks or other control characters"},
+        {dialog.rbnOpenFolder, dialog.edtFolderLocation, "/srv/a||b", "two pipe characters in a row (||)"},
+        {dialog.rbnOpenFolder, dialog.edtFolderLocation, "/srv/end|", "a pipe character (|) at its end"},
+        {dialog.rbnOpenFile, dialog.edtFileLocation, "/srv/why?.txt", "a question mark (?)"},
+    };
+    dialog.edtCaption->setText("Mail");
+    for (const Case& c : cases) {
+        messages.warnings.clear();
+        c.kind->click();
+        c.location->setText(c.text);
+        dialog.btnOKClick();
+        EXPECT_EQ(messages.warnings, QStringList{"The location cannot contain " + c.message + "."});
+        EXPECT_EQ(dialog.focusWidget(), c.location) << c.text.toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Read("Buttons.cfg"), kButtons);
+    }
+    // A "?" is part of a folder's location.
+    dialog.rbnOpenFolder->click();
+    dialog.edtFolderLocation->setText("/srv/why?");
+    dialog.btnOKClick();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Read("Buttons.cfg").startsWith("Mail||Folder||/srv/why?||0||Work||\r\n"));
+}
+
+TEST_F(EditButtonDialogTest, ParametersMadeUnderAnotherKeyStayAsStoredWhenOtherFieldsChange) {
+    // Two key characters that read back as 17 × length − 33: past what the
+    // key can scramble (16 × length) for the build's key of 59.
+    const QString key = ParamsKey();
+    ASSERT_GE(key.size(), 33);
+    const QByteArray scrambled = QString(key.back()).append(key.at(key.size() - 3)).toLatin1();
+    const QByteArray stored = "Tool||File||/bin/tool?" + scrambled + "||0||Work||\r\n";
+    Write("Buttons.cfg", kButtons + stored);
+    TfrmEditButton& dialog = OpenEdit("Tool");
+    EXPECT_EQ(Find("Tool")->Params, QString(QChar(char16_t(17 * key.size() - 33))));
+    dialog.edtCaption->setText("Tool 2");
+    dialog.btnOKClick();
+    EXPECT_TRUE(messages.warnings.isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Read("Buttons.cfg").contains("Tool 2||File||/bin/tool?" + scrambled + "||0||Work||\r\n"));
 }

@@ -270,3 +270,24 @@ TEST_F(SettingsDialogTest, ASettingsFileThatCannotBeWrittenIsReportedAndOKGoesOn
     EXPECT_EQ(config.ButtonList.size(), 3u);
     EXPECT_TRUE(QFileInfo(folder + "/Settings.cfg").isDir());
 }
+
+TEST_F(SettingsDialogTest, AFailedReloadKeepsTheButtonsAndTheNextSaveLosesNone) {
+    TfrmMain main(config, messages);
+    ASSERT_EQ(config.ButtonList.size(), 3u);
+    // The file cannot be read at OK: the list stays, and is not replaced by
+    // defaults or by nothing.
+    const QByteArray before = Read("Buttons.cfg");
+    ASSERT_TRUE(QFile::rename(folder + "/Buttons.cfg", folder + "/Buttons.bak"));
+    ASSERT_TRUE(QDir(folder).mkdir("Buttons.cfg"));
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    dialog.btnOKClick();
+    ASSERT_EQ(messages.errors.size(), 1);
+    EXPECT_TRUE(messages.errors[0].startsWith("Tabrino cannot use its settings file\n"));
+    EXPECT_EQ(Groups(config.ButtonList), QStringList({"Work", "Work", "Games"}));
+
+    // Readable again: the next save writes every button.
+    ASSERT_TRUE(QDir(folder).rmdir("Buttons.cfg"));
+    SaveButtons(config.ButtonList, folder, config.Settings.Groups);
+    EXPECT_EQ(Read("Buttons.cfg"), before);
+}

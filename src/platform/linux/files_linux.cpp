@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -20,6 +22,14 @@ bool IsFileReadOnly(const Text& path) {
     struct stat st {};
     if (::stat(QFile::encodeName(Q(path)).constData(), &st) != 0) return false;
     return (st.st_mode & S_IWUSR) == 0;
+}
+
+bool SyncFolder(const Text& folder) {
+    const int fd = ::open(QFile::encodeName(Q(folder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 namespace {

@@ -12,6 +12,9 @@ bool IsFileReadOnly(const Text& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
+// NTFS journals a rename itself; there is nothing to flush for a folder.
+bool SyncFolder(const Text&) { return true; }
+
 // Through the shell, so that a wildcard in the last component works: files
 // only, no question, no progress, no recycle bin. No error box either: the
 // update download calls this from its own thread.
