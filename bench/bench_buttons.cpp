@@ -48,8 +48,20 @@ void BM_LoadButtons(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// Ten buttons whose captions hold state.range(0) MiB between them, as a
+// pasted or hand-edited file may: saving must stay linear in the bytes.
+void BM_SaveLongCaptions(benchmark::State& state) {
+    QTemporaryDir dir;
+    TButtonList list = MakeButtons(10);
+    const qsizetype each = state.range(0) * 1024 * 1024 / 10;
+    for (auto& b : list) b->Caption = QString(each, QLatin1Char('c'));
+    for (auto _ : state) SaveButtons(list, dir.path(), kGroups);
+    state.SetBytesProcessed(state.iterations() * each * 10);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SaveLongCaptions)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveButtons)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_LoadButtons)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 

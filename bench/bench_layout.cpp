@@ -1,6 +1,8 @@
 // DisplayButtons with and without reading the icons, for 50 and 500
-// buttons. Without icons the layout should grow linearly.
+// buttons, and without icons for 10,000 and 100,000; the layout arithmetic
+// alone for the same counts. Both should grow linearly.
 #include "config/Config.h"
+#include "launcher/ButtonLayout.h"
 #include "launcher/Main.h"
 
 #include "config/Messages.h"
@@ -48,9 +50,19 @@ void BM_DisplayButtons(benchmark::State& state) {
     state.SetLabel(icons ? "with icons" : "without icons");
 }
 
+void BM_LayoutButtons(benchmark::State& state) {
+    QStringList groups;
+    for (int i = 0; i < state.range(0); ++i) groups << QStringLiteral("G%1").arg(i * 10 / state.range(0));
+    const TScaledMetrics m = ScaleMetrics(TSettings(), 96);
+    for (auto _ : state) benchmark::DoNotOptimize(LayoutButtons(m, groups, 20, 1040, 22, 17, 1920));
+    state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_DisplayButtons)->ArgsProduct({{50, 500}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DisplayButtons)->ArgsProduct({{10000, 100000}, {0}})->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutButtons)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 int main(int argc, char** argv) {
     QTemporaryDir home;

@@ -8,6 +8,14 @@ namespace {
 constexpr int kGapTop = 2;   // between an image above and the caption
 constexpr int kGapLeft = 4;  // between an image to the left and the caption
 constexpr int kPadding = 4;  // inside the button's frame
+
+// Eliding measures the whole text, and a hand-edited file may hold captions
+// of megabytes. Every character that shows is at least a pixel wide, so
+// what lies past twice the width in code units could not show anyway.
+QString ShownPart(const QString& caption, int width) {
+    const qsizetype most = 2 * qsizetype(std::max(width, 0)) + 16;
+    return caption.size() > most ? caption.left(most) : caption;
+}
 }  // namespace
 
 TLauncherButton::TLauncherButton(QWidget* parent, const QString& caption, const QFont& font, bool imageLeft)
@@ -47,7 +55,7 @@ void TLauncherButton::paintEvent(QPaintEvent*) {
     if (imageLeft_) {
         const int gap = imageSize.isEmpty() ? 0 : kGapLeft;
         const int textWidth = area.width() - imageSize.width() - gap;
-        const QString text = metrics.elidedText(caption_, Qt::ElideRight, std::max(0, textWidth));
+        const QString text = metrics.elidedText(ShownPart(caption_, textWidth), Qt::ElideRight, std::max(0, textWidth));
         const int total = imageSize.width() + gap + metrics.horizontalAdvance(text);
         const int x = area.left() + std::max(0, (area.width() - total) / 2);
         if (!image_.isNull())
@@ -56,7 +64,7 @@ void TLauncherButton::paintEvent(QPaintEvent*) {
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     } else {
         const int gap = imageSize.isEmpty() ? 0 : kGapTop;
-        const QString text = metrics.elidedText(caption_, Qt::ElideRight, area.width());
+        const QString text = metrics.elidedText(ShownPart(caption_, area.width()), Qt::ElideRight, area.width());
         const int total = imageSize.height() + gap + metrics.height();
         const int y = area.top() + std::max(0, (area.height() - total) / 2);
         if (!image_.isNull())

@@ -302,6 +302,11 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     const QFont headerFont = MakeFont(settings.HeaderFont, m.HeaderFontSize);
     const QFont buttonFont = MakeFont(settings.ButtonFont, m.ButtonFontSize);
 
+    // Deleting a widget searches the whole queue of posted events for its
+    // own. The new buttons' polish requests are still queued, so with many
+    // buttons that search made every rebuild quadratic. They are polished
+    // already: deliver the requests first, which empties the queue.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     const QObjectList children = scrollContent_->children();  // deleting changes the list
     for (QObject* child : children)
         if (qobject_cast<TLauncherButton*>(child) || qobject_cast<TfraGroupHeader*>(child)) delete child;
