@@ -9,7 +9,9 @@
 #include "updates/VersionCompare.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 
@@ -59,23 +61,34 @@ TWebUpdateThread::TWebUpdateThread(TUpdateSources sources, QObject* parent)
 
 TWebUpdateThread::~TWebUpdateThread() { Stop(); }
 
+template <typename Change>
+void TWebUpdateThread::ChangeWait(Change change) {
+    {
+        const QMutexLocker lock(&waitMutex_);
+        change();
+    }
+    waitChanged_.wakeAll();
+}
+
 void TWebUpdateThread::Stop() {
     stopping_ = true;
-    requestInterruption();
+    ChangeWait([this] { requestInterruption(); });
     // A download may be waiting for its report to run on this thread.
     while (!wait(20)) QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void TWebUpdateThread::RestartWebUpdateThread() {
-    ForceRedownload = true;
-    Downloading = false;
-    SleepCount = std::numeric_limits<qint32>::max() - kWaitBetweenChecksMs;
+    ChangeWait([this] {
+        ForceRedownload = true;
+        Downloading = false;
+        SleepCount = std::numeric_limits<qint32>::max() - kWaitBetweenChecksMs;
+    });
 }
 
 void TWebUpdateThread::ReportDownloadReady(const QString& path) {
     if (stopping_) return;
     if (OnDownloadReady) OnDownloadReady(path);
-    Downloading = false;
+    ChangeWait([this] { Downloading = false; });
 }
 
 void TWebUpdateThread::StartDownload() {
@@ -105,18 +118,33 @@ void TWebUpdateThread::run() {
             if (IsSafeVersionText(WebVersion) && WebVersionGreater(WebVersion, sources_.CurrentVersion))
                 StartDownload();
         }
-        SleepCount = 0;
-        while (SleepCount < kWaitBetweenChecksMs && !isInterruptionRequested()) {
-            msleep(100);
-            if (Downloading)
-                SleepCount = 0;
-            else
-                SleepCount += 100;
-        }
+        WaitBeforeNextCheck();
     }
     if (DownloadThread) {
         DownloadThread->requestInterruption();
         DownloadThread->wait();
+    }
+}
+
+// One sleep for the whole wait rather than steps: nothing wakes this thread
+// until the time is up, unless a stop, a restart or a download's report
+// changes what it waits for.
+void TWebUpdateThread::WaitBeforeNextCheck() {
+    const QMutexLocker lock(&waitMutex_);
+    SleepCount = 0;
+    QElapsedTimer counting;
+    counting.start();
+    while (!isInterruptionRequested()) {
+        if (Downloading) {
+            // Held at zero: the wait counts from the download's report on.
+            SleepCount = 0;
+            waitChanged_.wait(&waitMutex_);
+            counting.restart();
+            continue;
+        }
+        const qint64 waited = qint64(SleepCount) + counting.elapsed();
+        if (waited >= sources_.WaitBetweenChecksMs) return;
+        waitChanged_.wait(&waitMutex_, QDeadlineTimer(sources_.WaitBetweenChecksMs - waited));
     }
 }
 

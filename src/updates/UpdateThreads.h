@@ -2,8 +2,10 @@
 // The background version check and the installer download it starts.
 
 #include <QByteArray>
+#include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -18,6 +20,8 @@ struct TUpdateSources {
     std::function<QString()> TempFolder;
     QByteArray PublicKey;
     QString CurrentVersion;
+    // Between two checks; shorter only in tests.
+    qint32 WaitBetweenChecksMs = 600000;
 
     static TUpdateSources Defaults();
 };
@@ -43,7 +47,10 @@ public:
 
     const TUpdateSources& Sources() const { return sources_; }
 
+    // Changed only under waitMutex_, so that the wait between checks sees
+    // every change: true holds the wait, false starts its count.
     std::atomic<bool> Downloading{false};
+    // Set when a wait begins; a restart sets it so high that the wait ends.
     std::atomic<qint32> SleepCount{0};
     // Tells the next download to ignore earlier installers.
     std::atomic<bool> ForceRedownload{false};
@@ -55,11 +62,17 @@ protected:
 
 private:
     void StartDownload();
+    void WaitBeforeNextCheck();
+    // A stop, a restart or a download's report: the wait looks again.
+    template <typename Change>
+    void ChangeWait(Change change);
 
     TUpdateSources sources_;
     QString WebVersion;
     std::unique_ptr<TDownloadThread> DownloadThread;
     std::atomic<bool> stopping_{false};
+    QMutex waitMutex_;
+    QWaitCondition waitChanged_;
 };
 
 class TDownloadThread : public QThread {

@@ -38,13 +38,14 @@ protected:
         root.write(name + QStringLiteral(".sig"), signature);
     }
 
-    std::unique_ptr<TWebUpdateThread> MakeChecker(const UpdateServer& server) {
+    std::unique_ptr<TWebUpdateThread> MakeChecker(const UpdateServer& server, qint32 waitMs = 600000) {
         TUpdateSources sources;
         sources.VersionAddress = [url = server.url(QStringLiteral("version.txt"))] { return url; };
         sources.DownloadBase = [url = server.url()] { return url; };
         sources.TempFolder = [temp = root.file(QStringLiteral("temp/"))] { return temp; };
         sources.PublicKey = key.publicKeyBase64();
         sources.CurrentVersion = QStringLiteral("1.1.3");
+        sources.WaitBetweenChecksMs = waitMs;
         auto checker = std::make_unique<TWebUpdateThread>(sources);
         checker->OnDownloadReady = [this](const QString& path) { reports << path; };
         return checker;
@@ -98,7 +99,8 @@ TEST_F(UpdateThreadsTest, ABadSignatureIsNeverReportedAndTheFileIsDeleted) {
     Publish(QStringLiteral("1.1.4"), installer, key.sign("something else"));
     UpdateServer server(root.file(QStringLiteral("server")));
     ASSERT_TRUE(server.started());
-    auto checker = MakeChecker(server);
+    // A short wait between checks, which the failed download must hold.
+    auto checker = MakeChecker(server, 50);
     checker->start();
 
     ASSERT_TRUE(WaitFor(
@@ -110,6 +112,24 @@ TEST_F(UpdateThreadsTest, ABadSignatureIsNeverReportedAndTheFileIsDeleted) {
     EXPECT_TRUE(downloaded().isEmpty()) << downloaded().join(QLatin1Char(' ')).toStdString();
     // A failed download holds the checker until it is restarted.
     EXPECT_TRUE(checker->Downloading);
+    EXPECT_EQ(server.requests().count(QStringLiteral("GET /version.txt")), 1);
+}
+
+TEST_F(UpdateThreadsTest, AfterTheWaitTheServerIsAskedAgainAndAStopEndsTheWait) {
+    root.write(QStringLiteral("server/version.txt"), "1.1.3");
+    UpdateServer server(root.file(QStringLiteral("server")));
+    ASSERT_TRUE(server.started());
+    auto checker = MakeChecker(server, 50);
+    checker->start();
+    EXPECT_TRUE(WaitFor([&] { return server.requests().count(QStringLiteral("GET /version.txt")) >= 3; }, 15000));
+    checker->Stop();
+
+    // The ten-minute wait of the program ends at a stop, too.
+    auto waiting = MakeChecker(server);
+    waiting->start();
+    ASSERT_TRUE(WaitFor([&] { return server.requests().count(QStringLiteral("GET /version.txt")) >= 4; }, 10000));
+    waiting->Stop();
+    EXPECT_TRUE(waiting->isFinished());
 }
 
 TEST_F(UpdateThreadsTest, AServerThatRefusesHeadFailsEveryAttempt) {
