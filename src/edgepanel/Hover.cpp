@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 
 TfrmHover::TfrmHover(TfrmMain& main)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
@@ -21,10 +20,7 @@ TfrmHover::TfrmHover(TfrmMain& main)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 
-    tmrStayOnTop = new QTimer(this);
-    tmrStayOnTop->setInterval(200);
-    connect(tmrStayOnTop, &QTimer::timeout, this, &TfrmHover::tmrStayOnTopTimer);
-    tmrStayOnTop->start();
+    tmrStayOnTop = std::make_unique<platform::StayOnTop>([this] { return StayOnTopWanted(); }, [this] { raise(); });
 }
 
 QRect TfrmHover::MonitorRect() const {
@@ -66,6 +62,7 @@ void TfrmHover::ResumeRepaint() {
 void TfrmHover::showEvent(QShowEvent* event) {
     RepaintEdgePanel();
     PositionOnScreen();
+    tmrStayOnTop->Watch(winId());
     QWidget::showEvent(event);
 }
 
@@ -96,6 +93,6 @@ void TfrmHover::ShowLauncher() {
     if (isVisible() && !main_.isVisible()) main_.DisplayTabrino();
 }
 
-void TfrmHover::tmrStayOnTopTimer() {
-    if (isVisible() && !main_.isVisible() && !(IsAboutVisible && IsAboutVisible())) raise();
+bool TfrmHover::StayOnTopWanted() const {
+    return isVisible() && !main_.isVisible() && !(IsAboutVisible && IsAboutVisible());
 }

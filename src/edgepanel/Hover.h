@@ -2,13 +2,14 @@
 // The edge panel: a small shaped tab against an edge of the current monitor
 // that brings the launcher back, on a click or on pointing alone.
 
+#include "platform/stay_on_top.h"
 #include "platform/taskbar.h"
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
-class QTimer;
 class TfrmMain;
 
 class TfrmHover : public QWidget {
@@ -45,11 +46,12 @@ protected:
 private:
     void imgMainClick();
     void imgMainMouseEnter();
-    void tmrStayOnTopTimer();
+    // Whether the panel is to be kept above the other windows right now.
+    bool StayOnTopWanted() const;
     void ShowLauncher();
     QRect MonitorRect() const;
 
     TfrmMain& main_;
     QImage BackBitmap_;
-    QTimer* tmrStayOnTop = nullptr;
+    std::unique_ptr<platform::StayOnTop> tmrStayOnTop;
 };

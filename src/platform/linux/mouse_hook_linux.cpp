@@ -1,15 +1,16 @@
-// XInput2 raw motion on the root window, read through an X connection of
-// our own so that Qt's event handling is left alone. Raw events arrive for
-// every movement wherever the pointer is, also while another program holds
-// a grab, and nothing wakes us while the pointer rests. They carry no
-// position, so each batch read is answered with one QCursor::pos().
-// Without an X server (offscreen, Wayland) nothing is ever reported.
+// XInput2 raw motion on the root window, on an X connection of our own.
+// Raw events arrive for every movement wherever the pointer is, also while
+// another program holds a grab, and nothing wakes us while the pointer
+// rests. They carry no position, and a fast mouse sends a thousand a
+// second, so the cost is bounded: the first event of a step stops the
+// listening, and one step later the listening starts again and the pointer
+// position is asked for once. A pointer that keeps moving is thus reported
+// once a step, and the newest position always arrives.
 #include "platform/mouse_hook.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QPoint>
-#include <QSocketNotifier>
+#include "platform/linux/x_connection_linux.h"
+
+#include <QTimer>
 
 // Xlib's macros (None, Bool, Status…) must come after every Qt header.
 #include <X11/Xlib.h>
@@ -17,72 +18,80 @@
 
 namespace platform {
 
+namespace {
+constexpr int kStepMs = 50;
+}  // namespace
+
 struct MouseHook::State {
     MoveHandler onMove;
     bool active = false;
-    Display* display = nullptr;
+    bool listening = false;
     int xinputOpcode = 0;
-    std::unique_ptr<QSocketNotifier> notifier;
+    QTimer step;
+    detail::XConnection x{[this](XEvent& event) { OnEvent(event); }};
 
-    void Connect() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-        display = XOpenDisplay(nullptr);
-        if (!display) return;
+    State() {
+        Display* display = x.display();
         int event = 0, error = 0;
         int major = 2, minor = 2;  // raw events reach us during grabs from 2.1 on
-        if (!XQueryExtension(display, "XInputExtension", &xinputOpcode, &event, &error) ||
-            XIQueryVersion(display, &major, &minor) != Success) {
-            XCloseDisplay(display);
-            display = nullptr;
-            return;
-        }
-        notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { Drain(); });
+        if (!display || !XQueryExtension(display, "XInputExtension", &xinputOpcode, &event, &error) ||
+            XIQueryVersion(display, &major, &minor) != Success)
+            xinputOpcode = 0;
+        step.setSingleShot(true);
+        step.setInterval(kStepMs);
+        step.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&step, &QTimer::timeout, [this] { EndStep(); });
     }
 
-    void Select(bool on) {
-        if (!display) return;
+    void Listen(bool on) {
+        if (!xinputOpcode || on == listening) return;
+        listening = on;
         unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
         if (on) XISetMask(bits, XI_RawMotion);
         XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
-        XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
-        XFlush(display);
+        XISelectEvents(x.display(), DefaultRootWindow(x.display()), &mask, 1);
+        XFlush(x.display());
     }
 
-    // Reads everything the server has sent; Xlib may also have queued
-    // events while flushing, which the socket would not announce again.
-    void Drain() {
-        bool moved = false;
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            const XGenericEventCookie& cookie = event.xcookie;
-            if (cookie.type == GenericEvent && cookie.extension == xinputOpcode && cookie.evtype == XI_RawMotion)
-                moved = true;
-        }
-        // Events already on their way when the hook went off are dropped.
-        if (moved && active && onMove) {
-            const QPoint point = QCursor::pos();
-            onMove(point.x(), point.y());
-        }
+    // Events still on their way after the listening stopped are dropped.
+    void OnEvent(const XEvent& event) {
+        const XGenericEventCookie& cookie = event.xcookie;
+        if (cookie.type != GenericEvent || cookie.extension != xinputOpcode || cookie.evtype != XI_RawMotion) return;
+        if (!listening || !active) return;
+        Listen(false);
+        step.start();
+    }
+
+    void EndStep() {
+        if (!active) return;
+        // Listening again before asking: the server answers in order, so a
+        // movement after the answer is sure to raise a new event.
+        Listen(true);
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+        unsigned int buttons = 0;
+        const bool known = XQueryPointer(x.display(), DefaultRootWindow(x.display()), &root, &child, &rootX, &rootY,
+                                         &windowX, &windowY, &buttons);
+        if (known && onMove) onMove(rootX, rootY);
+        x.Drain();
+    }
+
+    void SetActive(bool on) {
+        active = on;
+        step.stop();
+        Listen(on);
     }
 };
 
 MouseHook::MouseHook(MoveHandler onMove) : state_(std::make_unique<State>()) {
     state_->onMove = std::move(onMove);
-    state_->Connect();
 }
 
-MouseHook::~MouseHook() {
-    if (!state_->display) return;
-    state_->notifier.reset();
-    XCloseDisplay(state_->display);
-}
+MouseHook::~MouseHook() = default;
 
 void MouseHook::SetActive(bool active) {
     if (active == state_->active) return;
-    state_->active = active;
-    state_->Select(active);
+    state_->SetActive(active);
 }
 
 bool MouseHook::IsActive() const { return state_->active; }
