@@ -226,7 +226,7 @@ void TfrmMain::miSettingsClick() {
 }
 
 void TfrmMain::tmrStartupTimer() {
-    MouseLogger->SetActive(true);
+    SetMouseLoggerActive(true);
     MouseLoggerMouseMove(QCursor::pos());
     OldPixelsPerInch = PixelsPerInch(CurrentMonitor);
     if (OldPixelsPerInch != 96) ReformatFormOnDisplay = true;
@@ -469,14 +469,19 @@ void TfrmMain::DisplayTabrino() {
     ShowAnimated(this, config_.Settings.DisplayAnimation, TaskbarPosition);
     if (Hover) Hover->hide();
     platform::TakeForeground(winId());
-    MouseLogger->SetActive(false);
+    SetMouseLoggerActive(false);
 }
 
 void TfrmMain::HideTabrino() {
     LeaveMoveMode();
     hide();
     if (Hover) Hover->show();
-    MouseLogger->SetActive(true);
+    SetMouseLoggerActive(true);
+}
+
+void TfrmMain::SetMouseLoggerActive(bool active) {
+    mouseLoggerWanted_ = active;
+    MouseLogger->SetActive(active && QGuiApplication::screens().size() > 1);
 }
 
 void TfrmMain::ApplicationEventsDeactivate() {
@@ -494,6 +499,7 @@ void TfrmMain::ScreensChanged() {
     // A monitor came or went: place everything again on the monitor under
     // the pointer, so that nothing is left off-screen.
     CurrentMonitorNum = -1;
+    SetMouseLoggerActive(mouseLoggerWanted_);
     MouseLoggerMouseMove(QCursor::pos());
     if (isVisible()) DisplayTabrino();
 }

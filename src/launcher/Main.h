@@ -137,6 +137,10 @@ private:
     void ApplicationEventsDeactivate();
     void FreeBalloon();
     void ScreensChanged();
+    // Switches the mouse hook on while the launcher is hidden. It serves
+    // only to see the pointer enter another monitor, so with one monitor it
+    // stays off and costs nothing.
+    void SetMouseLoggerActive(bool active);
     int ScrollBarWidth() const;
     bool ScrollBoxScrolls() const;
     void AddSpacerImage(const TSpacerPlace& place);
@@ -174,4 +178,5 @@ private:
     QMenu* popTray = nullptr;
     QPointer<TfrmBalloon> Balloon;
     std::unique_ptr<platform::MouseHook> MouseLogger;
+    bool mouseLoggerWanted_ = false;
 };
