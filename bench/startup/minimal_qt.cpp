@@ -1,5 +1,6 @@
 // The smallest Qt Widgets program that shows one window, as the yardstick
-// for the program's own start-up.
+// for the program's own start-up and idle cost: one 80 × 5 window, like the
+// program's tab. It runs until it is ended; with --quit it ends at once.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -7,8 +8,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(443, 300);
+    window.resize(80, 5);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    if (app.arguments().contains(QStringLiteral("--quit"))) QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }
