@@ -15,6 +15,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char** argv) {
     // The program scales every length and font by each monitor's dpi
     // itself; Qt must not scale them a second time.
@@ -35,14 +37,18 @@ int main(int argc, char** argv) {
         TfrmMain frmMain(config, messages);
         TfrmHover frmHover(frmMain);
         frmMain.Hover = &frmHover;
-        TfrmSettings frmSettings(frmMain);
-        QObject::connect(&frmMain, &TfrmMain::SettingsRequested, &frmSettings, [&frmSettings] {
-            if (!frmSettings.isVisible()) frmSettings.exec();
+        // The settings and the About dialog are made when first asked for
+        // and kept: most runs never open them.
+        std::unique_ptr<TfrmSettings> frmSettings;
+        QObject::connect(&frmMain, &TfrmMain::SettingsRequested, &frmMain, [&frmSettings, &frmMain] {
+            if (!frmSettings) frmSettings = std::make_unique<TfrmSettings>(frmMain);
+            if (!frmSettings->isVisible()) frmSettings->exec();
         });
-        TfrmAbout frmAbout(frmMain);
-        frmHover.IsAboutVisible = [&frmAbout] { return frmAbout.isVisible(); };
-        QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmAbout, [&frmAbout] {
-            if (!frmAbout.isVisible()) frmAbout.exec();
+        std::unique_ptr<TfrmAbout> frmAbout;
+        frmHover.IsAboutVisible = [&frmAbout] { return frmAbout && frmAbout->isVisible(); };
+        QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmMain, [&frmAbout, &frmMain] {
+            if (!frmAbout) frmAbout = std::make_unique<TfrmAbout>(frmMain);
+            if (!frmAbout->isVisible()) frmAbout->exec();
         });
         TfrmEditButton frmEditButton(frmMain, messages);
         QObject::connect(&frmMain, &TfrmMain::EditButtonRequested, &frmEditButton, [&frmEditButton](bool edit) {

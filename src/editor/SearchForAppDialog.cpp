@@ -140,7 +140,10 @@ void TfrmSearchForApp::ScanFinished(TGetAppsThread* thread) {
         Apps = thread->TakeApps();
         model_->ShowAll();
     }
-    RestartIcons();
+    // Icons only for a list that someone is about to see: the background
+    // scan at start-up would otherwise read every application's icon for
+    // a dialog that may never open.
+    if (waitLoop_ || isVisible()) RestartIcons();
     if (waitLoop_) waitLoop_->quit();
 }
 

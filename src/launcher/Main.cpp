@@ -81,6 +81,14 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     setFocusPolicy(Qt::StrongFocus);
     setFont(OpenSansPixels(13));
 
+    // Armed first, so that the 100 ms run while this window and the dialogs
+    // are being made rather than after them.
+    tmrStartup = new QTimer(this);
+    tmrStartup->setSingleShot(true);
+    tmrStartup->setInterval(100);
+    connect(tmrStartup, &QTimer::timeout, this, &TfrmMain::tmrStartupTimer);
+    tmrStartup->start();
+
     config_.Location = ChooseSettingsFolder();
     config_.Settings.LoadSettings(config_.SettingsFolder(), TFontSpec(), messages_);
     TaskbarPosition = platform::DetectTaskbarPosition();
@@ -173,11 +181,6 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     LoadButtons(config_.ButtonList, config_.SettingsFolder(), config_.Settings.Groups);
     CreateTray();
 
-    tmrStartup = new QTimer(this);
-    tmrStartup->setSingleShot(true);
-    tmrStartup->setInterval(100);
-    connect(tmrStartup, &QTimer::timeout, this, &TfrmMain::tmrStartupTimer);
-    tmrStartup->start();
 }
 
 TfrmMain::~TfrmMain() {
@@ -229,8 +232,9 @@ void TfrmMain::tmrStartupTimer() {
     SetMouseLoggerActive(true);
     MouseLoggerMouseMove(QCursor::pos());
     OldPixelsPerInch = PixelsPerInch(CurrentMonitor);
-    if (OldPixelsPerInch != 96) ReformatFormOnDisplay = true;
-    DisplayButtons(false, false, true);
+    // The buttons and their icons wait for the first showing: until the
+    // user opens the launcher they would only cost time and memory.
+    ReformatFormOnDisplay = true;
     HideTabrino();
     if (config_.Settings.FirstRun && Hover) {
         Balloon = new TfrmBalloon(this, *Hover, TaskbarPosition, PixelsPerInch(CurrentMonitor));
@@ -280,7 +284,9 @@ void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {
     if (isVisible()) return;
     const int ppi = PixelsPerInch(CurrentMonitor);
     if (ppi == OldPixelsPerInch) {
-        DisplayButtons(false, false, false);
+        // Fits the height to the new work area, as a full layout that is
+        // due anyway will.
+        if (!ReformatFormOnDisplay) DisplayButtons(false, false, false);
     } else {
         ReformatFormOnDisplay = true;
         OldPixelsPerInch = ppi;

@@ -231,6 +231,33 @@ TEST_F(SearchForApp, OpeningWaitsForTheStartUpScanAndLaterOpeningsAddWhatIsNew) 
     EXPECT_EQ(second, QStringList({"Atlas", "Calculator", "GNOTES", "Keynote", "My notes", "Notepad", "Terminal"}));
 }
 
+TEST_F(SearchForApp, TheStartUpScanReadsNoIconsUntilTheDialogOpens) {
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(root.file("red.png")));
+    const QString program = root.file("bin/Painter");
+    WriteProgram(program);
+    WriteAppEntry(Folder(), "painter.desktop", "Painter", program, "Icon=" + root.file("red.png") + "\n");
+    dialog.StartScan(QThread::LowestPriority);
+    QElapsedTimer clock;
+    clock.start();
+    while ((dialog.ScanRunning() || clock.elapsed() < 500) && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(dialog.ScanRunning());
+    ASSERT_FALSE(dialog.Apps.empty());
+    for (const TApp& app : dialog.Apps) EXPECT_TRUE(app.Image.isNull()) << app.AppName.toStdString();
+
+    bool someIcon = false;
+    Open([&] {
+        clock.restart();
+        while (!someIcon && clock.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            for (const TApp& app : dialog.Apps) someIcon = someIcon || !app.Image.isNull();
+        }
+    });
+    EXPECT_TRUE(someIcon);
+}
+
 TEST_F(SearchForApp, ClosingTheProgramDuringAScanStopsIt) {
     for (int i = 0; i < 300; ++i) AddEntry(QStringLiteral("Extra %1").arg(i));
     auto other = std::make_unique<TfrmSearchForApp>(nullptr);
