@@ -113,6 +113,7 @@ run_once() {  # name program
 
   local started=$SECONDS
   coproc launch { "${env[@]}" "$first_window" "$target" 2> /dev/null; }
+  local launcher_pid=$launch_PID
   read -r -t 30 line <&"${launch[0]}" || { echo "$name did not show a window" >&2; stop_run; return 1; }
   app_pid=${line%% *}
   local startup_ms=${line#* }
@@ -137,7 +138,7 @@ run_once() {  # name program
   printf '10 Hz %s ms (%s Hz real), 500 Hz %s ms (%s Hz real), per %s s\n' \
     "$slow_ms" "$slow_rate" "$fast_ms" "$fast_rate" "$period"
   stop_run
-  wait "$launch_PID" 2> /dev/null || true
+  wait "$launcher_pid" 2> /dev/null || true
 }
 
 for round in $(seq "$rounds"); do
