@@ -39,6 +39,15 @@ protected:
         QObject::connect(&d, &TfrmSearchForApp::ListReady, [this] { ++ready; });
     }
     QString Folder() const { return root.file("applications"); }
+    // "Painter", whose entry names a 16 × 16 red picture as its icon.
+    void AddPainterWithARedIcon() {
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(root.file("red.png")));
+        const QString program = root.file("bin/Painter");
+        WriteProgram(program);
+        WriteAppEntry(Folder(), "painter.desktop", "Painter", program, "Icon=" + root.file("red.png") + "\n");
+    }
     void AddEntry(const QString& name) {
         const QString program = root.file("bin/" + QString(name).remove(' '));
         WriteProgram(program);
@@ -232,12 +241,7 @@ TEST_F(SearchForApp, OpeningWaitsForTheStartUpScanAndLaterOpeningsAddWhatIsNew) 
 }
 
 TEST_F(SearchForApp, TheStartUpScanReadsNoIconsUntilTheDialogOpens) {
-    QImage picture(16, 16, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(root.file("red.png")));
-    const QString program = root.file("bin/Painter");
-    WriteProgram(program);
-    WriteAppEntry(Folder(), "painter.desktop", "Painter", program, "Icon=" + root.file("red.png") + "\n");
+    AddPainterWithARedIcon();
     dialog.StartScan(QThread::LowestPriority);
     QElapsedTimer clock;
     clock.start();
@@ -277,12 +281,7 @@ TEST_F(SearchForApp, LosingTheActivationClosesItWithoutAChoice) {
 }
 
 TEST_F(SearchForApp, IconsArriveWhileTheDialogShows) {
-    QImage picture(16, 16, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(root.file("red.png")));
-    const QString program = root.file("bin/Painter");
-    WriteProgram(program);
-    WriteAppEntry(Folder(), "painter.desktop", "Painter", program, "Icon=" + root.file("red.png") + "\n");
+    AddPainterWithARedIcon();
     QImage shown;
     Open([&] {
         const QAbstractItemModel* model = dialog.asgApps->model();
