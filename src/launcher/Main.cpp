@@ -180,7 +180,6 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
 
     LoadButtons(config_.ButtonList, config_.SettingsFolder(), config_.Settings.Groups);
     CreateTray();
-
 }
 
 TfrmMain::~TfrmMain() {
