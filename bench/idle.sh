@@ -18,13 +18,17 @@
 #
 # Usage: bench/idle.sh [build folder] [rounds]   (default: build 3)
 # TABRINO_BENCH_PROGRAM names another program to measure in place of the
-# build's; TABRINO_BENCH_SECONDS shortens the three 30 s periods.
+# build's; TABRINO_BENCH_SECONDS shortens the three 30 s periods;
+# TABRINO_BENCH_MONITORS=2 puts a second 1920 × 1080 monitor right of the
+# first (the sweeps stay on the first), where the program must follow the
+# pointer.
 # A benchmark, not a test: it prints figures and checks nothing.
 set -euo pipefail
 
 build=${1:-build}
 rounds=${2:-3}
 period=${TABRINO_BENCH_SECONDS:-30}
+monitors=${TABRINO_BENCH_MONITORS:-1}
 program=${TABRINO_BENCH_PROGRAM:-$build/src/tabrino}
 minimal=$build/bench/startup/minimal_qt
 first_window=$build/bench/startup/first_window
@@ -98,10 +102,16 @@ run_once() {  # name program
   mkdir -p "$home"/{home,config,data,runtime,tmp}
   chmod 700 "$home"/runtime
   fd_file=$home/display
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1920x1080x24 3> "$fd_file" > /dev/null 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 $((1920 * monitors))x1080x24 3> "$fd_file" > /dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
   display=:$(head -n 1 "$fd_file")
+  if [ "$monitors" -gt 1 ]; then
+    for m in $(seq 0 $((monitors - 1))); do
+      DISPLAY=$display xrandr --setmonitor "monitor$m" "1920/508x1080/286+$((1920 * m))+0" \
+        "$([ "$m" = 0 ] && echo screen || echo none)" > /dev/null
+    done
+  fi
   local env=(env -i PATH="$PATH" DISPLAY="$display" HOME="$home/home" XDG_CONFIG_HOME="$home/config"
              XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp" LANG=C.UTF-8)
   local bus
@@ -147,7 +157,7 @@ for round in $(seq "$rounds"); do
 done
 
 # Medians per program, and the program against the minimal one.
-awk -v period="$period" '
+awk -v period="$period" -v monitors="$monitors" '
   function median(list, n,   i, j, t, a) {
     split(list, a, " ")
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
@@ -158,7 +168,7 @@ awk -v period="$period" '
     for (f = 2; f <= 11; f++) v[$1, f] = v[$1, f] " " $f
   }
   END {
-    printf "\nmedians of %d rounds; CPU per %d s\n", n["tabrino"], period
+    printf "\nmedians of %d rounds; CPU per %d s; %d monitor(s)\n", n["tabrino"], period, monitors
     printf "| program | start-up to first window | RSS 5 s later | CPU, pointer still | wake-ups, pointer still | CPU, pointer moving 10 Hz | CPU, pointer moving 500 Hz |\n"
     printf "|---|---|---|---|---|---|---|\n"
     split("minimal tabrino", names, " ")
