@@ -19,6 +19,9 @@ packages=(
   dbus-daemon
   # tests: the signing key of the update test program
   openssl
+  # tests: the sanitizer build and the fuzz harnesses (clang's libFuzzer,
+  # AddressSanitizer and UndefinedBehaviorSanitizer)
+  clang libclang-rt-14-dev
   # the Windows platform layer: cross-compiled, its tests run under Wine
   mingw-w64 googletest wine wine64
   # the whole program for Windows: unpacking or building its static Qt, and

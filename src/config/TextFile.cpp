@@ -39,6 +39,15 @@ QString DecodeBody(const QByteArray& bytes, TTextEncoding& encoding) {
     return FromUtf16(platform::DecodeSystemCodePage(bytes.toStdString()));
 }
 
+bool HasLoneSurrogate(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
+        else if (c.isSurrogate()) return true;
+    }
+    return false;
+}
+
 QStringList SplitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
@@ -80,6 +89,9 @@ QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding) {
         encoding = TTextEncoding::Utf8Bom;  // keep every character rather than lose some
     }
     if (encoding == TTextEncoding::SystemCodePage) encoding = TTextEncoding::Utf8Bom;
+    // UTF-8 has no form for a lone surrogate, which a UTF-16 file can hold;
+    // UTF-16 keeps it.
+    if (encoding == TTextEncoding::Utf8Bom && HasLoneSurrogate(text)) encoding = TTextEncoding::Utf16LE;
     switch (encoding) {
     case TTextEncoding::Utf16LE: {
         QStringEncoder encode(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);

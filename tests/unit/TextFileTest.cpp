@@ -42,10 +42,14 @@ TEST(TextFile, EveryEncodingRoundTripsAndUnfitTextFallsBackToUtf8WithMark) {
         EXPECT_EQ(back.Encoding, e);
     }
     EXPECT_EQ(EncodeTextLines({"a", "b"}, TTextEncoding::SystemCodePage), "a\r\nb\r\n");
-    // A lone surrogate has no form in the code page; nothing is dropped.
-    const QString lone = QString(QChar(0xD800)) + "x";
-    const QByteArray bytes = EncodeTextLines({lone}, TTextEncoding::SystemCodePage);
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    // A lone surrogate (a UTF-16 file may hold one) has no form in the code
+    // page or in UTF-8: every encoding that is written keeps it.
+    for (const QString& lone : {QString(QChar(0xD800)) + "x", "x" + QString(QChar(0xDC00))}) {
+        for (TTextEncoding e : {TTextEncoding::SystemCodePage, TTextEncoding::Utf8Bom, TTextEncoding::Utf16LE,
+                                TTextEncoding::Utf16BE})
+            EXPECT_EQ(DecodeTextLines(EncodeTextLines({lone, "y"}, e)).Lines, (QStringList{lone, "y"})) << int(e);
+        EXPECT_TRUE(EncodeTextLines({lone}, TTextEncoding::SystemCodePage).startsWith("\xFF\xFE"));
+    }
 }
 
 TEST(TextFile, AFailedWriteLeavesTheOldFileWhole) {
