@@ -8,7 +8,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 from harness import TabrinoTestCase, wait_until  # noqa: E402
 
-SETTINGS = 'DisplayAnimation=None\r\nGroups="Work,Tools"\r\n'  # one group named "Work,Tools"
+# "Work,Tools" is one group name: only "Work" is listed, "Tools" is not.
+SETTINGS = 'DisplayAnimation=None\r\nGroups="Work,Tools","Work"\r\n'
 
 
 def foreign_params():
@@ -44,7 +45,7 @@ class HandEditedFiles(TabrinoTestCase):
                     break
 
     def test_a_delete_keeps_buttons_of_unlisted_groups_and_foreign_parameters(self):
-        tool = f"Tool||File||/bin/tool?{foreign_params()}||1||Tools||\r\n"
+        tool = f"Tool||File||/bin/tool?{foreign_params()}||1||Work||\r\n"
         others = "Notes||Folder||/notes||0||Work||\r\n" + tool + "Site||Website||https://example.org/?a=1||0||Tools||\r\n"
         self.write_settings_files(SETTINGS, "Mail||Folder||/mail||0||Work||\r\n" + others)
         lx, ly, _, _ = self.show_launcher()
