@@ -56,6 +56,9 @@ int main(int argc, char** argv) {
             frmEditButton.Edit = edit;
             frmEditButton.exec();
         });
+        frmMain.IsEditingDialogShowing = [&frmSettings, &frmEditButton] {
+            return frmSettings.isVisible() || frmEditButton.isVisible();
+        };
         TfrmSearchForApp frmSearchForApp(&frmEditButton);
         QObject::connect(&frmEditButton, &TfrmEditButton::SearchRequested, &frmSearchForApp,
                          [&frmSearchForApp] { frmSearchForApp.exec(); });
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
         platform::QuitOnTerminationSignals([] { QApplication::quit(); });
         result = app.exec();
         frmHover.IsAboutVisible = nullptr;
+        frmMain.IsEditingDialogShowing = nullptr;
         frmMain.Hover = nullptr;
     } catch (const TFileError& error) {
         messages.ShowError(FileErrorMessage(error));

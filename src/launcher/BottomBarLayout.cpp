@@ -4,6 +4,8 @@
 
 int BottomButtonHeight(int ppi) { return MulDiv(22, ppi, 96); }
 
+int UpdateNoticeFontPixels(int ppi) { return MulDiv(11, ppi, 96); }
+
 TBottomBarLayout LayoutBottomBar(const TBottomBarInput& in, const QString& version) {
     TBottomBarLayout out;
     const int bw = MulDiv(24, in.Ppi, 96);
@@ -17,6 +19,7 @@ TBottomBarLayout LayoutBottomBar(const TBottomBarInput& in, const QString& versi
     out.CancelMove = QRect(out.Setup.right() + 1 - in.CancelMoveWidth, out.Setup.top(), in.CancelMoveWidth, bh);
     out.Update1 = QPoint(out.Add.left() - in.Update1Width - 10, m - MulDiv(3, in.Ppi, 96));
     out.Update2 = QPoint(out.Add.left() - in.Update2Width - 10, m + MulDiv(11, in.Ppi, 96));
+    out.UpdateLineHeight = out.Update2.y() - out.Update1.y();
     out.ProductCaption = QStringLiteral("<FONT FACE=\"Open Sans\" SIZE=\"%1\"><B>TABRINO</B> </FONT>"
                                         "<FONT FACE=\"Open Sans\" SIZE=\"%2\">v%3</FONT>")
                              .arg(MulDiv(22, in.Ppi, 96))

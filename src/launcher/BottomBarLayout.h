@@ -20,6 +20,9 @@ struct TBottomBarLayout {
     QRect Panel;  // in window coordinates; reaches past the window's edges
     QRect Setup, Add, CancelMove;  // in panel coordinates
     QPoint Update1, Update2, ProductLabel;
+    // The height of each line of the update notice: the boxes meet
+    // without overlapping.
+    int UpdateLineHeight = 0;
     QString ProductCaption;  // in the label's small html subset
 };
 
@@ -27,3 +30,5 @@ TBottomBarLayout LayoutBottomBar(const TBottomBarInput& in, const QString& versi
 
 // The height of the bar's buttons at a dpi.
 int BottomButtonHeight(int ppi);
+// The pixel size of the update notice's font at a dpi.
+int UpdateNoticeFontPixels(int ppi);

@@ -18,6 +18,7 @@
 #include "launcher/TargetOpening.h"
 #include "edgepanel/Balloon.h"
 #include "edgepanel/Hover.h"
+#include "platform/desktop.h"
 #include "platform/foreground.h"
 #include "platform/icons.h"
 #include "platform/mouse_hook.h"
@@ -106,6 +107,10 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     scrollContent_->setObjectName(QStringLiteral("ScrollContent"));
     ScrollBox->setWidget(scrollContent_);
     ScrollBox->setWidgetResizable(false);
+    // Only Esc does anything: neither the scroll box nor its bar may take
+    // the keys from a click.
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    ScrollBox->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
 
     panBottom = new QWidget(this);
     panBottom->setObjectName(QStringLiteral("panBottom"));
@@ -134,12 +139,14 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     htmTabrino->installEventFilter(this);
     lblUpdate1 = new QLabel(QStringLiteral("New update available."), panBottom);
     lblUpdate1->setObjectName(QStringLiteral("lblUpdate1"));
-    lblUpdate1->setAlignment(Qt::AlignRight);
+    lblUpdate1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUpdate1->hide();
     lblUpdate2 = new QLabel(QStringLiteral("<a href=\"a\">Click here</a> to install."), panBottom);
     lblUpdate2->setObjectName(QStringLiteral("lblUpdate2"));
-    lblUpdate2->setAlignment(Qt::AlignRight);
+    lblUpdate2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUpdate2->setTextFormat(Qt::RichText);
+    lblUpdate2->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    lblUpdate2->setFocusPolicy(Qt::NoFocus);
     lblUpdate2->hide();
     connect(lblUpdate2, &QLabel::linkActivated, this, &TfrmMain::lblUpdate2LinkClick);
 
@@ -209,7 +216,8 @@ void TfrmMain::CreateTray() {
     CoolTrayIcon->setToolTip(QStringLiteral("Tabrino"));
     CoolTrayIcon->setContextMenu(popTray);
     connect(CoolTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick) DisplayTabrino();
+        const bool click = reason == QSystemTrayIcon::Trigger && platform::TrayClickShowsLauncher();
+        if (reason == QSystemTrayIcon::DoubleClick || click) DisplayTabrino();
     });
     // Without a tray (a bare X server) the icon simply does not show.
     CoolTrayIcon->show();
@@ -426,6 +434,9 @@ void TfrmMain::PositionBottomPanel() {
     in.WindowHeight = height();
     in.Margin = ScaleMetrics(config_.Settings, ppi).M;  // bounded as the layout bounds it
     in.Ppi = ppi;
+    const QFont updateFont = OpenSansPixels(UpdateNoticeFontPixels(ppi));
+    lblUpdate1->setFont(updateFont);
+    lblUpdate2->setFont(updateFont);
     in.Update1Width = lblUpdate1->sizeHint().width();
     in.Update2Width = lblUpdate2->sizeHint().width();
     in.CancelMoveWidth = sbCancelMove->sizeHint().width();
@@ -452,10 +463,8 @@ void TfrmMain::PositionBottomPanel() {
     }
     sbSetup->setGeometry(bar.Setup);
     sbAdd->setGeometry(bar.Add);
-    lblUpdate1->adjustSize();
-    lblUpdate2->adjustSize();
-    lblUpdate1->move(bar.Update1);
-    lblUpdate2->move(bar.Update2);
+    lblUpdate1->setGeometry(QRect(bar.Update1, QSize(in.Update1Width, bar.UpdateLineHeight)));
+    lblUpdate2->setGeometry(QRect(bar.Update2, QSize(in.Update2Width, bar.UpdateLineHeight)));
     htmTabrino->move(bar.ProductLabel);
 }
 
@@ -491,8 +500,9 @@ void TfrmMain::SetMouseLoggerActive(bool active) {
 
 void TfrmMain::ApplicationEventsDeactivate() {
     LeaveMoveMode();
-    // A modal dialog over the launcher closes itself and hides the launcher.
-    if (isVisible() && !QApplication::activeModalWidget()) HideTabrino();
+    // Any other window over the launcher (About, a message box) is left to
+    // itself; the launcher must not stay up behind the other program.
+    if (isVisible() && !(IsEditingDialogShowing && IsEditingDialogShowing())) HideTabrino();
 }
 
 void TfrmMain::FreeBalloon() {
@@ -685,7 +695,7 @@ void TfrmMain::AddSpacerImage(const TSpacerPlace& place) {
     auto* spacer = new TMoveImage(scrollContent_);
     spacer->setObjectName(QStringLiteral("spacer"));
     spacer->setGeometry(QRect(place.Pos, size));
-    spacer->setToolTip(place.Group);
+    spacer->Group = place.Group;
     spacer->Tag = place.Tag;
     spacer->setAttribute(Qt::WA_TranslucentBackground);
     spacer->setPixmap(PaintSpacerImage(size.width(), size.height(), skins_.ButtonTextColor()));
@@ -723,7 +733,7 @@ void TfrmMain::SpacerImageMouseEnter(TMoveImage* spacer) {
     panMoveFrom->show();
     imgMoveFrom->Tag = 1;
     MovedToIndex = spacer->Tag;
-    MovedToGroup = spacer->toolTip();
+    MovedToGroup = spacer->Group;
 }
 
 void TfrmMain::imgMoveFromMouseLeave() {

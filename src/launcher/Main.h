@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class IMessages;
@@ -106,6 +107,9 @@ public:
 
     // The edge panel, made right after this window.
     TfrmHover* Hover = nullptr;
+    // Whether the settings or the Edit Button dialog is open: those close
+    // themselves and hide the launcher when another program becomes active.
+    std::function<bool()> IsEditingDialogShowing;
 
     TConfig& Config() { return config_; }
     TSkinManager& SkinManager() { return skins_; }

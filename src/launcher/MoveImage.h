@@ -11,6 +11,8 @@ public:
     explicit TMoveImage(QWidget* parent) : QLabel(parent) {}
 
     int Tag = 0;
+    // A spacer's group: a value only, never shown as a tooltip.
+    QString Group;
 
 Q_SIGNALS:
     void Entered();

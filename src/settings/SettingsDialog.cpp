@@ -14,6 +14,7 @@
 #include "launcher/MessageBoxes.h"
 #include "launcher/PleaseWaitPanel.h"
 #include "launcher/ProductIcon.h"
+#include "platform/desktop.h"
 #include "platform/icons.h"
 #include "platform/launch.h"
 #include "platform/platform.h"
@@ -159,7 +160,7 @@ void TfrmSettings::BuildControls() {
 
     // General
     auto* general = new QWidget();
-    cbxRunOnStartup = new QCheckBox(QStringLiteral("Automatically launch on Windows startup"), general);
+    cbxRunOnStartup = new QCheckBox(QString::fromStdU16String(platform::StartAtLogOnCaption()), general);
     cbxTheme = comboBox(general, {});
     edtColCount = numberBox(general, 3, 20);
     cbxMouseDisplayAction = comboBox(general, DisplayActionItems());
@@ -586,7 +587,8 @@ void TfrmSettings::done(int result) {
 
 void TfrmSettings::FormClose() {
     TSkinManager& skins = main_.SkinManager();
-    if (!OKPressed && cbxTheme->currentText() != OrigTheme) skins.Activate(OrigTheme);
+    // The active skin, not the list: a preview may still be on its way.
+    if (!OKPressed && skins.ActiveSkin() != OrigTheme) skins.Activate(OrigTheme);
     // A preview still on its way when OK was pressed must not be lost.
     if (OKPressed && skins.ActiveSkin() != main_.Config().Settings.Theme) skins.Activate(main_.Config().Settings.Theme);
 }

@@ -5,6 +5,13 @@
 
 #include "SettingsFolderFixture.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSystemTrayIcon>
+#include <QTest>
+
 TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
     Write("Settings.cfg", "Groups=\"Work\",\"Play & Fun\"\r\n");
     Write("Buttons.cfg",
@@ -92,4 +99,87 @@ TEST_F(MainWindowTest, HugeListsStayInsideTheWorkAreaAndScroll) {
     EXPECT_EQ(main.height(), main.MaxScreenHeight);
     EXPECT_GT(main.width(), 443);
     EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, NoKeyButEscDoesAnythingAfterAClickOnEmptySpaceOrTheScrollBar) {
+    QByteArray buttons;
+    for (int i = 0; i < 80; ++i) buttons += "b" + QByteArray::number(i) + "||Folder||/tmp||0||G||\r\n";
+    Write("Settings.cfg", "Groups=\"G\"\r\nDisplayAnimation=None\r\n");
+    Write("Buttons.cfg", buttons);
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, false);
+    main.DisplayTabrino();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto* box = main.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    ASSERT_TRUE(box);
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list must scroll for this test";
+
+    // The left indent beside the first button is empty space.
+    const std::pair<QWidget*, QPoint> clicks[] = {{box->widget(), QPoint(3, 60)},
+                                                  {bar, QPoint(bar->width() / 2, 3)}};
+    for (const auto& [target, point] : clicks) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, point);
+        bar->setValue(0);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Space, Qt::Key_Tab,
+                                  Qt::Key_Return}) {
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &main;
+            QTest::keyClick(focus, key);
+            EXPECT_EQ(bar->value(), 0) << target->metaObject()->className() << " key " << key;
+            EXPECT_TRUE(main.isVisible());
+        }
+    }
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main, Qt::Key_Escape);
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(MainWindowTest, TurningToAnotherProgramHidesTheLauncherUnlessAnEditingDialogIsOpen) {
+    Write("Settings.cfg", "DisplayAnimation=None\r\n");
+    Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, false);
+    bool editing = false;
+    main.IsEditingDialogShowing = [&editing] { return editing; };
+    struct Case {
+        const char* over;  // what is open over the launcher
+        bool modal;
+        bool editingDialog;
+        bool staysShown;
+    };
+    const Case cases[] = {
+        {"nothing", false, false, false},
+        {"About or a message box", true, false, false},
+        {"the settings or Edit Button dialog", true, true, true},
+    };
+    for (const Case& c : cases) {
+        main.DisplayTabrino();
+        ASSERT_TRUE(main.isVisible());
+        QDialog over(&main);
+        over.setModal(true);
+        if (c.modal) over.show();
+        editing = c.editingDialog;
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(main.isVisible(), c.staysShown) << c.over;
+        main.HideTabrino();
+    }
+}
+
+TEST_F(MainWindowTest, TheTrayIconShowsTheLauncherOnASingleActivationOnLinux) {
+    Write("Settings.cfg", "DisplayAnimation=None\r\n");
+    Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
+    TfrmMain main(config, messages);
+    main.DisplayButtons(false, false, false);
+    auto* tray = main.findChild<QSystemTrayIcon*>();
+    ASSERT_TRUE(tray);
+    const std::pair<QSystemTrayIcon::ActivationReason, bool> reasons[] = {
+        {QSystemTrayIcon::Trigger, true},
+        {QSystemTrayIcon::DoubleClick, true},
+        {QSystemTrayIcon::Context, false},
+        {QSystemTrayIcon::MiddleClick, false},
+    };
+    for (const auto& [reason, shows] : reasons) {
+        main.HideTabrino();
+        Q_EMIT tray->activated(reason);
+        EXPECT_EQ(main.isVisible(), shows) << reason;
+    }
 }

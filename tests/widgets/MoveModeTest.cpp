@@ -28,7 +28,7 @@ std::vector<std::pair<QWidget*, QRect>> Places(TfrmMain& main) {
 
 TMoveImage* SpacerOf(TfrmMain& main, const QString& group) {
     for (TMoveImage* spacer : main.SpacerImageList)
-        if (spacer->toolTip() == group) return spacer;
+        if (spacer->Group == group) return spacer;
     return nullptr;
 }
 
@@ -57,6 +57,8 @@ TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
     EXPECT_FALSE(cancel->isHidden());
     EXPECT_TRUE(ButtonOf(*config.ButtonList[4])->isHidden());
     ASSERT_EQ(main.SpacerImageList.size(), 2u);
+    // Resting the pointer on a spacer pops nothing up.
+    for (TMoveImage* spacer : main.SpacerImageList) EXPECT_EQ(spacer->toolTip(), QString()) << spacer->Group.toStdString();
     TMoveImage* spacerA = SpacerOf(main, "A");
     ASSERT_NE(spacerA, nullptr);
     EXPECT_EQ(spacerA->pos(), QPoint(8, Geometry(*config.ButtonList[0]).top() + 85));

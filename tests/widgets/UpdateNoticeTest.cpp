@@ -41,3 +41,23 @@ TEST(UpdateNotice, AnInstallerThatCannotStartHidesTheNoticeWarnsAndGoes) {
                                          "Tabrino will try to download the update again in the background.")});
     EXPECT_FALSE(QFile::exists(file));
 }
+
+TEST(UpdateNotice, TheNoticeIsSmallOpenSansOnTwoLinesThatDoNotOverlap) {
+    TConfig config;
+    RecordingMessages messages;
+    TfrmMain main(config, messages);
+    ASSERT_EQ(TfrmMain::PixelsPerInch(main.CurrentMonitor), 96);
+    main.DisplayButtons(false, false, false);
+    main.ReportDownloadReady(QStringLiteral("/nowhere/Tabrino114_1.exe"));
+    auto* lblUpdate1 = main.findChild<QLabel*>(QStringLiteral("lblUpdate1"));
+    auto* lblUpdate2 = main.findChild<QLabel*>(QStringLiteral("lblUpdate2"));
+    ASSERT_TRUE(lblUpdate1 && lblUpdate2);
+    for (QLabel* label : {lblUpdate1, lblUpdate2}) {
+        EXPECT_EQ(label->font().family(), QStringLiteral("Open Sans"));
+        EXPECT_EQ(label->font().pixelSize(), 11);
+        EXPECT_GE(label->width(), label->sizeHint().width());
+    }
+    EXPECT_FALSE(lblUpdate1->geometry().intersects(lblUpdate2->geometry()))
+        << lblUpdate1->geometry().bottom() << " " << lblUpdate2->geometry().top();
+    EXPECT_EQ(lblUpdate1->geometry().right(), lblUpdate2->geometry().right());
+}

@@ -1,0 +1,9 @@
+#include "platform/desktop.h"
+
+namespace platform {
+
+bool TrayClickShowsLauncher() { return false; }
+
+Text StartAtLogOnCaption() { return u"Automatically launch on Windows startup"; }
+
+}  // namespace platform
