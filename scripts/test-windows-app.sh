@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the whole Tabrino.exe (scripts/build-windows-app.sh) and runs
-# under Wine the update tests of its library (tests/windows/updates) and its
+# under Wine the update and application scan tests of its library
+# (tests/windows/updates, tests/windows/apps) and its
 # end-to-end checks (tests/windows-app). Fails when a test or check fails.
 #   scripts/test-windows-app.sh <native build folder> [build folder]
 set -euo pipefail
@@ -62,6 +63,14 @@ if [ "${1:-}" = --under-x ]; then
   status=0
   update_tests "$(mktemp -d "${TMPDIR:-/tmp}/tabrino-wine.XXXXXX")" || status=$?
   echo "Update tests ran in $((SECONDS - start)) s"
+  # The application scan lays out its Start Menu in a copy of its own.
+  start=$SECONDS
+  scan_prefix=$(mktemp -d "${TMPDIR:-/tmp}/tabrino-wine.XXXXXX")
+  cp -a "$TABRINO_WINE_TEMPLATE/." "$scan_prefix"
+  WINEPREFIX=$scan_prefix timeout 300 wine "$TABRINO_SCAN_TESTS" || status=$?
+  wine_stop "$scan_prefix"
+  rm -rf "$scan_prefix"
+  echo "Application scan tests ran in $((SECONDS - start)) s"
   start=$SECONDS
   timeout 900 python3 "$here/../tests/windows-app/test_tabrino_exe.py" -v || status=$?
   echo "Tabrino.exe checks ran in $((SECONDS - start)) s"
@@ -75,7 +84,7 @@ build=${2:-$root/build-windows-app}
 wine_check_tools xdotool import xsetroot Xvfb python3
 start=$SECONDS
 "$root/scripts/build-windows-app.sh" "$host_build" "$build"
-cmake --build "$build" -j "$(nproc)" --target windows_update_tests
+cmake --build "$build" -j "$(nproc)" --target windows_update_tests windows_app_scan_tests
 # The target of the file-button check.
 x86_64-w64-mingw32-gcc-posix -Wall -Wextra -O2 -municode -mwindows -static \
   -o "$build/probe.exe" "$root/tests/windows-app/probe.c" -lshell32
@@ -83,4 +92,5 @@ echo "Windows program built in $((SECONDS - start)) s"
 params_key=$(sed -n 's/^TABRINO_PARAMS_KEY:STRING=//p' "$build/CMakeCache.txt")
 TABRINO_EXE="$build/src/Tabrino.exe" TABRINO_PROBE="$build/probe.exe" TABRINO_PARAMS_KEY="$params_key" \
   TABRINO_UPDATE_TESTS="$build/tests/windows/updates/windows_update_tests.exe" \
+  TABRINO_SCAN_TESTS="$build/tests/windows/apps/windows_app_scan_tests.exe" \
   exec xvfb-run -a "$0" --under-x

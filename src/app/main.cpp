@@ -7,6 +7,7 @@
 #include "launcher/BundledFonts.h"
 #include "launcher/Main.h"
 #include "launcher/MessageBoxes.h"
+#include "platform/desktop.h"
 #include "platform/icons.h"
 #include "platform/quit_signal.h"
 #include "platform/single_instance.h"
@@ -14,6 +15,8 @@
 #include "updates/About.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <exception>
 
 #include <memory>
 
@@ -21,16 +24,27 @@ int main(int argc, char** argv) {
     // The program scales every length and font by each monitor's dpi
     // itself; Qt must not scale them a second time.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (const platform::Text problem = platform::ChooseWindowSystem(); !problem.empty()) {
+        // Nothing can be shown without a window system: say why on the terminal.
+        std::fprintf(stderr, "%s\n", QString::fromStdU16String(problem).toLocal8Bit().constData());
+        return 1;
+    }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tabrino"));
     app.setApplicationDisplayName(QStringLiteral("Tabrino"));
     app.setQuitOnLastWindowClosed(false);
 
-    if (!platform::ClaimSingleInstance()) return 0;
+    TMessageBoxes messages;
+    try {
+        if (!platform::ClaimSingleInstance()) return 0;
+    } catch (const std::exception& error) {
+        // The instance cannot be claimed at all: the system's own words.
+        messages.ShowError(QString::fromUtf8(error.what()));
+        return 1;
+    }
     LoadBundledFonts();
     platform::InitIconTheme();
 
-    TMessageBoxes messages;
     TConfig config;
     int result = 0;
     try {

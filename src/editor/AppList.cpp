@@ -31,9 +31,21 @@ QStringList DefaultAppFolders() {
 }
 
 bool IsExecutableTarget(const QString& path) {
-    if (kExecutableExtensions.contains(AsciiLower(ExtensionOfCommand(path)))) return true;
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
+    return kExecutableExtensions.contains(AsciiLower(ExtensionOfCommand(path))) ||
+           platform::HasExecutePermission(path.toStdU16String());
+}
+
+QStringList ShortcutFiles(const QString& folder) {
+    if (folder.isEmpty()) return {};  // QDir would read the working folder
+    // Qt takes a Windows shortcut for a symbolic link and leaves out those
+    // it thinks broken unless system entries are asked for. Of those, only
+    // files and links are wanted: reading a pipe would never end.
+    const QDir dir(folder);
+    QStringList files;
+    for (const QFileInfo& info : dir.entryInfoList({Q(platform::ShortcutFilePattern())},
+                                                   QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (info.isFile() || info.isSymLink()) files << info.fileName();
+    return files;
 }
 
 TAppScanner::TAppScanner(TAppList& apps, TStopRequest stop)
@@ -49,10 +61,8 @@ TAppScanner::~TAppScanner() = default;
 int TAppScanner::FindApp(const QString& name) const { return names_.value(name, -1); }
 
 void TAppScanner::ScanShortcutFolder(const QString& folder) {
-    if (folder.isEmpty()) return;  // QDir would read the working folder
     const QDir dir(folder);
-    const QString pattern = Q(platform::ShortcutFilePattern());
-    for (const QString& file : dir.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name)) {
+    for (const QString& file : ShortcutFiles(folder)) {
         if (Stopped()) return;
         const QString link = QDir::toNativeSeparators(dir.filePath(file));
         // Listed by an earlier scan: its name is taken already, and reading
@@ -84,6 +94,9 @@ void BuildAppList(TAppList& apps, const QStringList& folders, const TStopRequest
         for (const QString& folder : folders) {
             if (folder.isEmpty()) continue;
             const QDir dir(folder);
+            // Listed as ".." before the subfolders.
+            if (platform::ShortcutsAboveApplicationFolders())
+                scanner.ScanShortcutFolder(QDir::cleanPath(dir.filePath(QStringLiteral(".."))));
             for (const QString& sub : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
                 scanner.ScanShortcutFolder(dir.filePath(sub));
         }

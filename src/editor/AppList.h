@@ -32,9 +32,13 @@ using TStopRequest = std::function<bool()>;
 // The folders scanned by default, all users' first, then the user's.
 QStringList DefaultAppFolders();
 
-// A program or script: a regular file with execute permission, or a file
-// with one of the executable extensions.
+// A program or script: a file with one of the executable extensions, or on
+// Linux a regular file with execute permission.
 bool IsExecutableTarget(const QString& path);
+
+// The shortcut files directly in a folder, by name. Shortcuts whose target
+// is missing are listed too: only the resolver decides about targets.
+QStringList ShortcutFiles(const QString& folder);
 
 // Adds the applications of one folder after another to the list. The first
 // shortcut of a name wins, also over entries listed by an earlier scan.

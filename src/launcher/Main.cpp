@@ -480,9 +480,12 @@ void TfrmMain::DisplayTabrino() {
          LauncherTop(TaskbarPosition, monitor, height()));
     ScrollBox->verticalScrollBar()->setValue(0);
     setFocus();
-    ShowAnimated(this, config_.Settings.DisplayAnimation, TaskbarPosition);
+    // The foreground is taken once the whole window shows: its last resort
+    // clicks the window's corner, which must then be on screen.
+    ShowAnimated(this, config_.Settings.DisplayAnimation, TaskbarPosition, [this] {
+        if (isVisible()) platform::TakeForeground(winId());
+    });
     if (Hover) Hover->hide();
-    platform::TakeForeground(winId());
     SetMouseLoggerActive(false);
 }
 

@@ -18,11 +18,12 @@ QRect GrowReveal(int w, int h, double t) {
     return QRect((w - sw) / 2, (h - sh) / 2, sw, sh);
 }
 
-void ShowAnimated(QWidget* window, int animation, platform::TTaskbarPosition taskbar) {
+void ShowAnimated(QWidget* window, int animation, platform::TTaskbarPosition taskbar, std::function<void()> shown) {
     if (animation == saNone || animation < saAero || animation > saNone) {
         window->clearMask();
         window->setWindowOpacity(1.0);
         window->show();
+        if (shown) shown();
         return;
     }
     const bool fades = animation != saDropDown;
@@ -42,9 +43,10 @@ void ShowAnimated(QWidget* window, int animation, platform::TTaskbarPosition tas
     };
     QObject::connect(run, &QVariantAnimation::valueChanged, window,
                      [step](const QVariant& value) { step(value.toDouble()); });
-    QObject::connect(run, &QVariantAnimation::finished, window, [window] {
+    QObject::connect(run, &QVariantAnimation::finished, window, [window, shown = std::move(shown)] {
         window->clearMask();
         window->setWindowOpacity(1.0);
+        if (shown) shown();
     });
     step(0.0);
     window->show();

@@ -5,6 +5,7 @@
 #include "platform/taskbar.h"
 
 #include <QRect>
+#include <functional>
 
 class QWidget;
 
@@ -18,6 +19,8 @@ QRect DropDownReveal(int w, int h, double t, platform::TTaskbarPosition taskbar)
 // The part that shows at progress t of the growing animation.
 QRect GrowReveal(int w, int h, double t);
 
-// Shows the window with the animation. A window system that cannot fade
-// shows the window at full opacity.
-void ShowAnimated(QWidget* window, int animation, platform::TTaskbarPosition taskbar);
+// Shows the window with the animation, then calls shown once the whole
+// window shows at full opacity. A window system that cannot fade shows the
+// window at full opacity.
+void ShowAnimated(QWidget* window, int animation, platform::TTaskbarPosition taskbar,
+                  std::function<void()> shown = {});

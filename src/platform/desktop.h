@@ -14,4 +14,11 @@ bool TrayClickShowsLauncher();
 // The caption of the settings' start-at-log-on check box.
 Text StartAtLogOnCaption();
 
+// Called before the application object exists. The program places its
+// windows itself and follows the pointer across the screen, which only X
+// allows: on a Wayland session it asks for XWayland unless the user chose a
+// window system. Returns why the program cannot run, or the empty text: no
+// X server can be reached.
+Text ChooseWindowSystem();
+
 }  // namespace platform

@@ -38,4 +38,13 @@ ShortcutEntry ReadShortcutEntry(const Text& path);
 // on Linux).
 Text ShortcutFilePattern();
 
+// True where the folder above each application folder holds shortcuts of
+// its own: the Start Menu above its Programs folder on Windows.
+bool ShortcutsAboveApplicationFolders();
+
+// True for a program that its file's permissions mark as one: a regular
+// file with execute permission on Linux. Never on Windows, where only the
+// extension says what is a program.
+bool HasExecutePermission(const Text& path);
+
 }  // namespace platform

@@ -12,7 +12,8 @@ inline constexpr char16_t kInstanceGuid[] = u"F0376107-FAA0-4371-939E-8940D52BE4
 
 // Tries to become the running instance. False when another instance already
 // runs; it has then been asked to show its launcher, and this process
-// should end without creating any window.
+// should end without creating any window. Throws an exception carrying the
+// system's message when the instance cannot be claimed at all.
 bool ClaimSingleInstance();
 
 // From now on, each request of a later start calls onShow on the UI thread.

@@ -1,9 +1,13 @@
-"""Start-up on a fresh account, and the hand-over of a second start."""
+"""Start-up on a fresh account, the hand-over of a second start (also under a
+window manager that prevents focus stealing), and a start without X."""
 import os
+import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+import harness  # noqa: E402
 from harness import TabrinoTestCase, wait_until  # noqa: E402
 
 
@@ -56,6 +60,63 @@ class StartUp(TabrinoTestCase):
         self.assertEqual(sorted(os.listdir(self.settings_folder)), ["Buttons.cfg", "Settings.cfg"])
         with open(os.path.join(self.settings_folder, "Settings.cfg"), "rb") as f:
             self.assertEqual(f.read(), b"ColCount=5\r\n")
+
+    def test_without_an_x_server_the_program_says_why_and_stops(self):
+        env = dict(self.env)
+        env.pop("DISPLAY")
+        env["XDG_SESSION_TYPE"] = "wayland"
+        env["WAYLAND_DISPLAY"] = "wayland-tabrino-none"
+        result = subprocess.run([harness.PROGRAM], env=env, capture_output=True, text=True, timeout=30)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("needs an X server, or XWayland on a Wayland desktop, and DISPLAY is not set", result.stderr)
+        self.assertFalse(os.path.exists(self.settings_folder), "nothing is written")
+
+    def test_on_a_wayland_session_the_program_runs_on_xwayland(self):
+        # No Wayland compositor answers here; X does, as XWayland would.
+        self.env["XDG_SESSION_TYPE"] = "wayland"
+        self.env["WAYLAND_DISPLAY"] = "wayland-tabrino-none"
+        self.start()
+        self.assertTrue(wait_until(self.edge_panel, 10), "the edge panel shows on X")
+
+
+class StartUpUnderAWindowManager(TabrinoTestCase):
+    def test_after_a_second_start_esc_hides_the_launcher(self):
+        # New windows do not get the focus on their own: it comes only from
+        # an activation request that the window manager accepts.
+        with open("/etc/xdg/openbox/rc.xml") as f:
+            config = f.read().replace("<focusNew>yes</focusNew>", "<focusNew>no</focusNew>")
+        rc = os.path.join(self.root, "rc.xml")
+        with open(rc, "w") as f:
+            f.write(config)
+        self.processes.append(subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.assertTrue(wait_until(lambda: "window id" in self.run_tool(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout, 10), "openbox runs")
+        # Shown at once: the foreground is asked for right after the showing.
+        self.write_settings_files("DisplayAnimation=None\r\n", "Tmp||Folder||/tmp||0||My Applications||\r\n")
+        self.start()
+        self.assertTrue(wait_until(self.edge_panel, 10))
+        # The user works in another program.
+        other = subprocess.Popen(["xmessage", "-name", "other", "-geometry", "+300+400", "other program"],
+                                 env=self.env)
+        self.processes.append(other)
+        found = wait_until(lambda: self.visible_windows("other"), 5)
+        self.assertTrue(found)
+        x, y, w, h = self.geometry(found[0])
+        self.click(x + w // 2, y + 5)
+        # Later input there: the window manager now counts it as the user's
+        # latest, after anything the launcher has seen.
+        time.sleep(1.5)
+        self.click(x + w // 2, y + 5)
+        time.sleep(1.5)
+
+        second = self.start()
+        self.assertEqual(second.wait(10), 0)
+        self.assertTrue(wait_until(self.launcher, 5), "the running instance shows its launcher")
+        time.sleep(0.5)
+        self.key("Escape")
+        self.assertTrue(wait_until(lambda: not self.launcher(), 5), "Esc reaches the launcher and hides it")
+        self.assertTrue(wait_until(self.edge_panel, 5))
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+#include "platform/desktop.h"
 #include "platform/linux/autostart_linux.h"
 #include "platform/platform.h"
 
@@ -18,6 +19,52 @@ platform::Text T(const QString& s) { return s.toStdU16String(); }
 QString Env(const char* name) { return QFile::decodeName(qgetenv(name)); }
 
 }  // namespace
+
+// --- Window system -------------------------------------------------------
+
+TEST(PlatformLinux, AWaylandSessionRunsOnXWaylandUnlessTheUserChoseAPlatform) {
+    struct Case {
+        const char* session;
+        const char* waylandDisplay;
+        const char* chosen;
+        const char* result;  // QT_QPA_PLATFORM afterwards; nullptr: unset
+    };
+    const Case cases[] = {
+        {"wayland", "wayland-0", nullptr, "xcb"},
+        {nullptr, "wayland-0", nullptr, "xcb"},
+        {"wayland", "wayland-0", "wayland", "wayland"},
+        {"wayland", nullptr, "offscreen", "offscreen"},
+        {"x11", nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv session("XDG_SESSION_TYPE", c.session ? QByteArray(c.session) : QByteArray());
+        ScopedEnv wayland("WAYLAND_DISPLAY", c.waylandDisplay ? QByteArray(c.waylandDisplay) : QByteArray());
+        ScopedEnv chosen("QT_QPA_PLATFORM", c.chosen ? QByteArray(c.chosen) : QByteArray());
+        ScopedEnv display("DISPLAY", QByteArray());
+        platform::ChooseWindowSystem();
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), c.result != nullptr) << c.session << c.chosen;
+        if (c.result) EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.result);
+    }
+}
+
+TEST(PlatformLinux, WithoutAReachableXServerTheProgramSaysWhy) {
+    ScopedEnv chosen("QT_QPA_PLATFORM", QByteArray());
+    ScopedEnv session("XDG_SESSION_TYPE", "wayland");
+    {
+        ScopedEnv display("DISPLAY", QByteArray());
+        EXPECT_EQ(Q(platform::ChooseWindowSystem()),
+                  "Tabrino needs an X server, or XWayland on a Wayland desktop, and DISPLAY is not set.");
+    }
+    {
+        ScopedEnv display("DISPLAY", ":65000");
+        EXPECT_EQ(Q(platform::ChooseWindowSystem()), "Tabrino needs an X server, or XWayland on a Wayland desktop, "
+                                                     "and cannot reach the one at DISPLAY=:65000.");
+    }
+    // A window system of the user's choice needs no X server.
+    ScopedEnv offscreen("QT_QPA_PLATFORM", "offscreen");
+    ScopedEnv display("DISPLAY", QByteArray());
+    EXPECT_TRUE(platform::ChooseWindowSystem().empty());
+}
 
 // --- Folders -------------------------------------------------------------
 

@@ -1,12 +1,14 @@
 #include "config/Config.h"
 #include "launcher/GroupHeader.h"
 #include "launcher/Main.h"
+#include "launcher/ShowAnimation.h"
 #include "platform/icons.h"
 
 #include "SettingsFolderFixture.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
@@ -181,5 +183,25 @@ TEST_F(MainWindowTest, TheTrayIconShowsTheLauncherOnASingleActivationOnLinux) {
         main.HideTabrino();
         Q_EMIT tray->activated(reason);
         EXPECT_EQ(main.isVisible(), shows) << reason;
+    }
+}
+
+TEST(ShowAnimationWindow, TellsWhenTheWholeWindowShows) {
+    for (const int animation : {saAero, saDropDown, saFadeIn, saNone}) {
+        QWidget window;
+        window.resize(300, 200);
+        int calls = 0;
+        ShowAnimated(&window, animation, platform::ttpBottomOrSide, [&] {
+            ++calls;
+            EXPECT_TRUE(window.isVisible()) << animation;
+            EXPECT_TRUE(window.mask().isEmpty()) << animation;
+            EXPECT_EQ(window.windowOpacity(), 1.0) << animation;
+        });
+        if (animation != saNone) EXPECT_EQ(calls, 0) << "not at the first frame: " << animation;
+        QElapsedTimer timer;
+        timer.start();
+        while (calls == 0 && timer.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(150);
+        EXPECT_EQ(calls, 1) << animation;
     }
 }

@@ -1,5 +1,5 @@
 """Tabrino.exe under Wine: the first run, the hand-over to a running
-instance, and a file button. Each test has an X server of its own and a copy
+instance, a file button, and an instance that cannot be claimed. Each test has an X server of its own and a copy
 of a freshly booted Wine prefix; every Wine call is bounded by a timeout.
 Wine reports 96 dpi and has no real taskbar, so only what it shows is checked."""
 import getpass
@@ -117,6 +117,22 @@ class TabrinoExe(TabrinoTestCase):
             lines = f.read().splitlines()
         self.assertEqual(lines[0].lower(), tools.lower(), "the program runs in its own folder")
         self.assertEqual(lines[1:], ["[-a]", "[b c]", "[f]"], "parameters as one command line")
+
+    def test_an_instance_that_cannot_be_claimed_is_reported_with_the_systems_words(self):
+        # An event that holds the instance's name: the mutex cannot be made.
+        holder = subprocess.Popen(["timeout", "120", "wine", PROBE, "--hold-event",
+                                   "F0376107-FAA0-4371-939E-8940D52BE4D0"], env=self.env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(holder)
+        time.sleep(3)
+        self.assertIsNone(holder.poll(), "the holder keeps its event")
+        program = self.start()
+        message = wait_until(lambda: self.visible_windows("Tabrino"), 60)
+        self.assertTrue(message, "an error box is shown")
+        self.assertFalse(self.edge_panel(), "no window of the program but the box")
+        self.run_tool("xdotool", "windowfocus", "--sync", message[0])
+        self.run_tool("xdotool", "key", "Return")
+        self.assertEqual(program.wait(30), 1, "start-up stops after the box")
 
 
 if __name__ == "__main__":

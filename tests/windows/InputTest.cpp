@@ -2,6 +2,7 @@
 // desktop.
 #include "platform/foreground.h"
 #include "platform/mouse_hook.h"
+#include "platform/windows/foreground_win.h"
 
 #include "Processes.h"
 
@@ -57,9 +58,9 @@ protected:
         // Wine waits two seconds for each activated window to go.
         for (HWND window : windows_) DestroyWindow(window);
     }
-    HWND Make(int left) {
-        HWND window = CreateWindowExW(0, L"TabrinoTestWindow", L"", WS_POPUP | WS_VISIBLE, left, 100, 300, 200, nullptr,
-                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND Make(int left, DWORD exStyle = 0) {
+        HWND window = CreateWindowExW(exStyle, L"TabrinoTestWindow", L"", WS_POPUP | WS_VISIBLE, left, 100, 300, 200,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         windows_.push_back(window);
         return window;
     }
@@ -83,6 +84,31 @@ TEST_F(Windows, ShownWindowTakesTheForegroundAndStaysNormal) {
     GetCursorPos(&after);
     EXPECT_EQ(after.x, before.x);
     EXPECT_EQ(after.y, before.y);
+}
+
+TEST_F(Windows, TheCornerClickIsSentOnlyWhereItReachesTheWindow) {
+    const POINT corner{401, 101};
+    HWND plain = Make(400);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(platform::detail::ClickLandsOn(plain, corner));
+
+    // The first frame of an animation: only a strip away from the corner shows.
+    SetWindowRgn(plain, CreateRectRgn(100, 100, 200, 200), TRUE);
+    EXPECT_FALSE(platform::detail::ClickLandsOn(plain, corner));
+    SetWindowRgn(plain, nullptr, TRUE);
+
+    // Fully see-through, as a fade starts.
+    HWND faded = Make(800, WS_EX_LAYERED);
+    SetLayeredWindowAttributes(faded, 0, 0, LWA_ALPHA);
+    EXPECT_FALSE(platform::detail::ClickLandsOn(faded, POINT{801, 101}));
+    SetLayeredWindowAttributes(faded, 0, 255, LWA_ALPHA);
+    EXPECT_TRUE(platform::detail::ClickLandsOn(faded, POINT{801, 101}));
+
+    // Another window above the corner.
+    HWND above = Make(300, WS_EX_TOPMOST);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_FALSE(platform::detail::ClickLandsOn(plain, corner));
+    EXPECT_TRUE(platform::detail::ClickLandsOn(above, corner));
 }
 
 }  // namespace

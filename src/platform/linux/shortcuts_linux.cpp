@@ -58,4 +58,11 @@ ShortcutEntry ReadShortcutEntry(const Text& path) {
 
 Text ShortcutFilePattern() { return u"*.desktop"; }
 
+bool ShortcutsAboveApplicationFolders() { return false; }
+
+bool HasExecutePermission(const Text& path) {
+    const QFileInfo info(detail::Q(path));
+    return info.isFile() && info.isExecutable();
+}
+
 }  // namespace platform

@@ -6,4 +6,6 @@ bool TrayClickShowsLauncher() { return false; }
 
 Text StartAtLogOnCaption() { return u"Automatically launch on Windows startup"; }
 
+Text ChooseWindowSystem() { return {}; }
+
 }  // namespace platform

@@ -163,4 +163,8 @@ ShortcutEntry ReadShortcutEntry(const Text& path) {
 
 Text ShortcutFilePattern() { return u"*.lnk"; }
 
+bool ShortcutsAboveApplicationFolders() { return true; }
+
+bool HasExecutePermission(const Text&) { return false; }
+
 }  // namespace platform
