@@ -184,28 +184,17 @@ TEST_F(SettingsDialogTest, CancelPutsAPreviewedThemeBack) {
     EXPECT_EQ(config.Settings.Theme, "Windows 10");
     EXPECT_FALSE(QFile::exists(folder + "/Settings.cfg.tmp"));
     EXPECT_EQ(Read("Settings.cfg"), "Groups=\"Work\",\"Games\"\r\nColCount=4\r\n");
-}
 
-TEST_F(SettingsDialogTest, CancelRightAfterGoingBackToTheFirstThemePutsItBack) {
-    TfrmMain main(config, messages);
-    main.SkinManager() = TSkinManager({QStringLiteral(TABRINO_TEST_SKINS_FOLDER)});
-    ASSERT_TRUE(main.SkinManager().Activate("Windows 10"));
-    TfrmSettings dialog(main, &messages);
+    // Back to the first theme and Esc at once, before that preview arrived:
+    // the preview that shows is put back all the same.
     dialog.show();
-    const QStringList names = main.SkinManager().SkinNames();
-    ASSERT_GE(names.size(), 2);
-    const QString other = names[0] == "Windows 10" ? names[1] : names[0];
     dialog.cbxTheme->setCurrentText(other);
-    QElapsedTimer timer;
-    timer.start();
-    while (dialog.PreviewPending() && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (dialog.PreviewPending() && timer.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(main.SkinManager().ActiveSkin(), other);
-
-    // Back to the first theme, and Esc before that preview has arrived.
     dialog.cbxTheme->setCurrentText("Windows 10");
     dialog.btnCancelClick();
     EXPECT_EQ(main.SkinManager().ActiveSkin(), "Windows 10");
-    while (dialog.PreviewPending() && timer.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (dialog.PreviewPending() && timer.elapsed() < 15000) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(main.SkinManager().ActiveSkin(), "Windows 10");
 }
 

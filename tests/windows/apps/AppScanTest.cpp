@@ -52,18 +52,21 @@ protected:
         for (const char* name : {"alpha.exe", "beta.cmd", "gamma.msc", "zeta.bat", "common.exe", "user.exe",
                                  "notes.txt", "old.pif", "gone.exe"})
             MakeFile(kTargets + "/" + name);
-        MakeShortcut(programs + "/Zeta Tool.lnk", kTargets + "/zeta.bat");
-        MakeShortcut(programs + "/Sub/alpha tool.lnk", kTargets + "/alpha.exe");
-        MakeShortcut(programs + "/Sub/Deeper/Too Deep.lnk", kTargets + "/alpha.exe");
-        MakeShortcut(startMenu + "/Beta Direct.lnk", kTargets + "/beta.cmd");
-        MakeShortcut(userStartMenu + "/Gamma Console.lnk", kTargets + "/gamma.msc");
-        MakeShortcut(programs + "/Shared.lnk", kTargets + "/common.exe");
-        MakeShortcut(userPrograms + "/Shared.lnk", kTargets + "/user.exe");
-        MakeShortcut(programs + "/Missing.lnk", kTargets + "/gone.exe");
-        MakeShortcut(programs + "/Readme.lnk", kTargets + "/notes.txt");
-        MakeShortcut(programs + "/Old Dos.lnk", kTargets + "/old.pif");
-        MakeShortcut(programs + "/Uninstall Alpha.lnk", kTargets + "/alpha.exe");
-        MakeShortcut(programs + "/uninstall lower.lnk", kTargets + "/alpha.exe");
+        const std::pair<QString, const char*> shortcuts[] = {
+            {programs + "/Zeta Tool.lnk", "zeta.bat"},
+            {programs + "/Sub/alpha tool.lnk", "alpha.exe"},
+            {programs + "/Sub/Deeper/Too Deep.lnk", "alpha.exe"},
+            {startMenu + "/Beta Direct.lnk", "beta.cmd"},
+            {userStartMenu + "/Gamma Console.lnk", "gamma.msc"},
+            {programs + "/Shared.lnk", "common.exe"},
+            {userPrograms + "/Shared.lnk", "user.exe"},
+            {programs + "/Missing.lnk", "gone.exe"},
+            {programs + "/Readme.lnk", "notes.txt"},
+            {programs + "/Old Dos.lnk", "old.pif"},
+            {programs + "/Uninstall Alpha.lnk", "alpha.exe"},
+            {programs + "/uninstall lower.lnk", "alpha.exe"},
+        };
+        for (const auto& [link, target] : shortcuts) MakeShortcut(link, kTargets + "/" + target);
         QFile::remove(kTargets + "/gone.exe");
         QFile url(programs + "/Web Site.url");
         ASSERT_TRUE(url.open(QIODevice::WriteOnly));
