@@ -216,8 +216,9 @@ void TfrmMain::CreateTray() {
     CoolTrayIcon->setToolTip(QStringLiteral("Tabrino"));
     CoolTrayIcon->setContextMenu(popTray);
     connect(CoolTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        const bool click = reason == QSystemTrayIcon::Trigger && platform::TrayClickShowsLauncher();
-        if (reason == QSystemTrayIcon::DoubleClick || click) DisplayTabrino();
+        // Where one click shows it, a double-click (a click first) shows it once.
+        const auto shows = platform::TrayClickShowsLauncher() ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick;
+        if (reason == shows) DisplayTabrino();
     });
     // Without a tray (a bare X server) the icon simply does not show.
     CoolTrayIcon->show();

@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, TheTrayIconShowsTheLauncherOnASingleActivationOnLinux) {
     ASSERT_TRUE(tray);
     const std::pair<QSystemTrayIcon::ActivationReason, bool> reasons[] = {
         {QSystemTrayIcon::Trigger, true},
-        {QSystemTrayIcon::DoubleClick, true},
+        {QSystemTrayIcon::DoubleClick, false},  // its first click has shown it
         {QSystemTrayIcon::Context, false},
         {QSystemTrayIcon::MiddleClick, false},
     };
