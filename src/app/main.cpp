@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
             frmEditButton.exec();
         });
         frmMain.IsEditingDialogShowing = [&frmSettings, &frmEditButton] {
-            return frmSettings.isVisible() || frmEditButton.isVisible();
+            return (frmSettings && frmSettings->isVisible()) || frmEditButton.isVisible();
         };
         TfrmSearchForApp frmSearchForApp(&frmEditButton);
         QObject::connect(&frmEditButton, &TfrmEditButton::SearchRequested, &frmSearchForApp,

@@ -43,7 +43,9 @@ TEST(PlatformLinux, AWaylandSessionRunsOnXWaylandUnlessTheUserChoseAPlatform) {
         ScopedEnv display("DISPLAY", QByteArray());
         platform::ChooseWindowSystem();
         EXPECT_EQ(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), c.result != nullptr) << c.session << c.chosen;
-        if (c.result) EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.result);
+        if (c.result) {
+            EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.result);
+        }
     }
 }
 

@@ -197,7 +197,7 @@ TEST(ShowAnimationWindow, TellsWhenTheWholeWindowShows) {
             EXPECT_TRUE(window.mask().isEmpty()) << animation;
             EXPECT_EQ(window.windowOpacity(), 1.0) << animation;
         });
-        if (animation != saNone) EXPECT_EQ(calls, 0) << "not at the first frame: " << animation;
+        EXPECT_EQ(calls, animation == saNone ? 1 : 0) << "at once only without an animation: " << animation;
         QElapsedTimer timer;
         timer.start();
         while (calls == 0 && timer.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
