@@ -71,6 +71,28 @@ class EdgePanel(TabrinoTestCase):
         self.assertTrue(wait_until(lambda: not self.launcher(), 5), "Esc hides the launcher")
         self.assertTrue(wait_until(self.edge_panel, 5), "and the panel comes back")
 
+    def test_turning_to_another_program_hides_the_launcher_also_with_about_open(self):
+        _, panel = self.start_idle("DisplayAnimation=None\n")
+        self.click_panel(panel)
+        launcher = wait_until(self.launcher, 5)
+        self.assertTrue(launcher)
+        self.turn_to_another_program(launcher[0])
+        self.assertTrue(wait_until(lambda: not self.launcher(), 5), "the bare launcher hides")
+        self.assertTrue(wait_until(self.edge_panel, 5))
+
+        self.click_panel(self.edge_panel()[0])
+        launcher = wait_until(self.launcher, 5)
+        self.assertTrue(launcher)
+        x, y, _, h = self.geometry(launcher[0])
+        # A double-click on the product label opens About.
+        self.run_tool("xdotool", "mousemove", str(x + 60), str(y + h - 20), "click", "--repeat", "2", "1")
+        about = wait_until(lambda: self.visible_windows("About Tabrino"), 5)
+        self.assertTrue(about, "About opens")
+        self.turn_to_another_program(about[0])
+        self.assertTrue(wait_until(lambda: not self.visible_windows("About Tabrino"), 5), "About closes")
+        self.assertTrue(wait_until(lambda: not self.launcher(), 5), "the launcher hides as well")
+        self.assertTrue(wait_until(self.edge_panel, 5), "and the panel comes back")
+
     def test_hover_mode_opens_on_pointing_alone(self):
         _, panel = self.start_idle("MouseDisplayAction=HoverOver\n")
         self.run_tool("xdotool", "mousemove", "0", "500")
