@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Tabrino need.
+# Installs the Debian packages that Tabrino needs, in two sets:
+#   scripts/install-deps.sh run    building and running the program
+#   scripts/install-deps.sh test   also the tests, the Windows build and the packaging
 # Only what is missing is installed; sudo is used when not root.
 set -euo pipefail
 
-packages=(
+run_packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev libglib2.0-dev
   libx11-dev libxi-dev
   # run
   qt6-qpa-plugins libqt6svg6 fonts-open-sans fonts-font-awesome
   hicolor-icon-theme adwaita-icon-theme
-  # tests: a real X server, driving it and reading its pixels
-  xvfb xauth x11-utils x11-xserver-utils xdotool imagemagick openbox python3
+  # run without a display: a virtual X server, a click on it, a screenshot
+  xvfb xauth xdotool imagemagick
+)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests: driving the X server and reading its pixels
+  x11-utils x11-xserver-utils openbox python3
   # tests: a private message bus standing in for the system bus
   dbus-daemon
-  # tests: the signing key of the update test program
-  openssl
+  # tests: the signing key of the update test program, and the type of the
+  # package it hands to the desktop
+  openssl shared-mime-info
   # tests: the sanitizer build and the fuzz harnesses (clang's libFuzzer,
   # AddressSanitizer and UndefinedBehaviorSanitizer)
   clang libclang-rt-14-dev
@@ -27,7 +34,15 @@ packages=(
   # the whole program for Windows: unpacking or building its static Qt, and
   # building libsodium from Debian's source
   xz-utils dpkg-dev autoconf automake libtool
+  # the installer and the Debian package, and their checks
+  nsis lintian
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run | test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
