@@ -5,15 +5,27 @@
 # stored texts are enciphered by the tool of a native build.
 #   scripts/build-windows-app.sh <native build folder> [build folder]
 # The program lands in <build folder>/src with its Skins and Fonts beside it.
+# CMAKE_ARGS (a release's version, key and addresses) configure the folder
+# afresh; without them a folder that a release used is set back to the
+# project's own settings.
+#   scripts/build-windows-app.sh <native build folder> [build folder] [-- CMAKE_ARGS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-host_build=$(cd "${1:?usage: $0 <native build folder> [build folder]}" && pwd)
-build=${2:-$root/build-windows-app}
+host_build=$(cd "${1:?usage: $0 <native build folder> [build folder] [-- CMAKE_ARGS...]}" && pwd)
+build=$root/build-windows-app
+if [ $# -ge 2 ] && [ "$2" != -- ]; then build=$2; shift; fi
+shift
+[ "${1:-}" = -- ] && shift
+settings=("$@")
 encipher="$host_build/src/updates/tabrino_encipher_texts"
-if [ ! -x "$encipher" ]; then
-  echo "build-windows-app: $encipher is missing; build the native program first" >&2
-  exit 1
-fi
+icons="$host_build/packaging/tabrino_product_icons"
+for tool in "$encipher" "$icons"; do
+  if [ ! -x "$tool" ]; then
+    echo "build-windows-app: $tool is missing; build the native program first" >&2
+    exit 1
+  fi
+done
+release_settings=(-UTABRINO_VERSION -UTABRINO_UPDATE_PUBLIC_KEY -UTABRINO_VERSION_URL -UTABRINO_DOWNLOAD_URL)
 prefixes=$("$root/scripts/build-qt-mingw.sh" | tail -n 2)
 sodium=$(head -n 1 <<<"$prefixes")
 qt=$(tail -n 1 <<<"$prefixes")
@@ -25,12 +37,15 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-s \
-    -DTABRINO_HOST_ENCIPHER="$encipher" -DTABRINO_SODIUM_PREFIX="$sodium" \
-    -DTABRINO_BUILD_TESTS=OFF -DTABRINO_BUILD_BENCH=OFF -DTABRINO_BUILD_WINE_TESTS=ON
-elif ! grep -qx "TABRINO_SODIUM_PREFIX:PATH=$sodium" "$build/CMakeCache.txt" ||
+    -DTABRINO_HOST_ENCIPHER="$encipher" -DTABRINO_HOST_PRODUCT_ICONS="$icons" -DTABRINO_SODIUM_PREFIX="$sodium" \
+    -DTABRINO_BUILD_TESTS=OFF -DTABRINO_BUILD_BENCH=OFF -DTABRINO_BUILD_WINE_TESTS=ON "${settings[@]}"
+elif [ ${#settings[@]} -gt 0 ] || grep -q "^TABRINO_VERSION:STRING=." "$build/CMakeCache.txt" ||
+     ! grep -qx "TABRINO_HOST_PRODUCT_ICONS:FILEPATH=$icons" "$build/CMakeCache.txt" ||
+     ! grep -qx "TABRINO_SODIUM_PREFIX:PATH=$sodium" "$build/CMakeCache.txt" ||
      ! grep -qx "TABRINO_BUILD_WINE_TESTS:BOOL=ON" "$build/CMakeCache.txt"; then
-  # A folder configured before libsodium was part of the build.
-  cmake -S "$root" -B "$build" -DTABRINO_SODIUM_PREFIX="$sodium" -DTABRINO_BUILD_WINE_TESTS=ON
+  # A release's settings, or a folder configured by an older version of this script.
+  cmake -S "$root" -B "$build" -DTABRINO_SODIUM_PREFIX="$sodium" -DTABRINO_BUILD_WINE_TESTS=ON \
+    -DTABRINO_HOST_PRODUCT_ICONS="$icons" "${release_settings[@]}" "${settings[@]}"
 fi
 cmake --build "$build" -j "$(nproc)"
 echo "Tabrino.exe built in $((SECONDS - start)) s"

@@ -27,6 +27,7 @@
 #include "updates/SignatureCheck.h"
 #include "updates/StoredTexts.h"
 #include "updates/UpdateThreads.h"
+#include "updates/VersionCompare.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -451,11 +452,11 @@ void TfrmMain::PositionBottomPanel() {
     sbSetup->setIconSize(QSize(glyphSize, glyphSize));
 
     // The label's height depends on its caption, which depends on the dpi.
-    const TBottomBarLayout first = LayoutBottomBar(in, QStringLiteral(TABRINO_VERSION));
+    const TBottomBarLayout first = LayoutBottomBar(in, AppVersion());
     htmTabrino->setText(HtmlSubsetToRichText(first.ProductCaption));
     htmTabrino->adjustSize();
     in.ProductLabelHeight = htmTabrino->height();
-    const TBottomBarLayout bar = LayoutBottomBar(in, QStringLiteral(TABRINO_VERSION));
+    const TBottomBarLayout bar = LayoutBottomBar(in, AppVersion());
 
     panBottom->setGeometry(bar.Panel);
     if (!sbCancelMove->isHidden()) {

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPalette>
@@ -22,9 +23,10 @@ std::optional<QPalette>& PlainPalette() {
 }  // namespace
 
 QStringList TSkinManager::DefaultSkinFolders() {
-    QStringList folders{QString::fromStdU16String(platform::GetProgramFolder()) + QStringLiteral("Skins")};
+    const QString programFolder = QString::fromStdU16String(platform::GetProgramFolder());
+    QStringList folders{programFolder + QStringLiteral("Skins")};
 #ifdef TABRINO_INSTALLED_SKINS
-    folders << QStringLiteral(TABRINO_INSTALLED_SKINS);
+    folders << QDir::cleanPath(programFolder + QStringLiteral(TABRINO_INSTALLED_SKINS));
 #endif
     return folders;
 }

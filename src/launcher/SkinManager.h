@@ -11,7 +11,7 @@
 class TSkinManager {
 public:
     // "Skins" beside the program, then, on a Linux install,
-    // <prefix>/share/tabrino/Skins.
+    // <prefix>/share/tabrino/Skins (found from <prefix>/bin).
     static QStringList DefaultSkinFolders();
 
     explicit TSkinManager(QStringList folders = DefaultSkinFolders());

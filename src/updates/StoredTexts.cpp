@@ -1,5 +1,6 @@
 #include "updates/StoredTexts.h"
 
+#include "generated/ReleaseKey.h"
 #include "generated/StoredTexts.h"
 
 QByteArray StoredVersionUrl() { return QByteArray(generated::StoredVersionUrl); }

@@ -1,5 +1,7 @@
 #include "updates/VersionCompare.h"
 
+#include "generated/Version.h"
+
 namespace {
 
 // Removes every character with code 32 or below at both ends.

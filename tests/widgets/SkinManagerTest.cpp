@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
@@ -116,3 +117,12 @@ TEST(SkinManager, TheFolderBesideTheProgramComesFirst) {
     EXPECT_EQ(QFileInfo(folders.first()).absoluteFilePath(),
               QFileInfo(QCoreApplication::applicationDirPath() + "/Skins").absoluteFilePath());
 }
+
+#ifndef _WIN32
+TEST(SkinManager, AnInstallsSharedSkinsComeSecond) {
+    const QStringList folders = TSkinManager::DefaultSkinFolders();
+    ASSERT_EQ(folders.size(), 2);
+    const QDir prefix(QCoreApplication::applicationDirPath() + "/..");
+    EXPECT_EQ(folders[1], QDir::cleanPath(prefix.absolutePath() + "/share/tabrino/Skins"));
+}
+#endif
