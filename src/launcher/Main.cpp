@@ -270,10 +270,22 @@ void TfrmMain::ReportDownloadReady(const QString& path) {
 
 void TfrmMain::lblUpdate2LinkClick() {
     const QString parameters = InstallerParameters(QString::fromStdU16String(platform::GetProgramFolder()));
-    if (StartVerifiedInstaller(UpdateDownloadFile, parameters, ReleasePublicKey())) {
+    switch (StartVerifiedInstaller(UpdateDownloadFile, parameters, ReleasePublicKey())) {
+    case TInstallerStart::Started:
         close();
         QApplication::quit();
         return;
+    case TInstallerStart::HandedOver:
+        // The package installer replaces the files; this run goes on until the next start.
+        lblUpdate1->hide();
+        lblUpdate2->hide();
+        return;
+    case TInstallerStart::NoInstaller:
+        // The package stays, and so does the notice, for the user to install by hand.
+        messages_.ShowWarning(ManualInstallMessage(UpdateDownloadFile));
+        return;
+    case TInstallerStart::Failed:
+        break;
     }
     lblUpdate1->hide();
     lblUpdate2->hide();

@@ -13,12 +13,24 @@ QString VersionDigits(const QString& NewVersion) {
 
 QString DownloadFolder(const QString& tempFolder) { return tempFolder + QStringLiteral("Tabrino"); }
 
-QString InstallerFileName(const QString& V, quint32 tickCount) {
-    return QStringLiteral("Tabrino") + V + QLatin1Char('_') + QString::number(tickCount) + QStringLiteral(".exe");
+namespace {
+
+QString Extension(TInstallerKind kind) {
+    return kind == TInstallerKind::DebianPackage ? QStringLiteral(".deb") : QStringLiteral(".exe");
 }
 
-QString InstallerAddress(const QString& base, const QString& V) {
-    return base + QStringLiteral("TabrinoSetup") + V + QStringLiteral(".exe");
+}  // namespace
+
+QString InstallerFileName(const QString& V, quint32 tickCount, TInstallerKind kind) {
+    return QStringLiteral("Tabrino") + V + QLatin1Char('_') + QString::number(tickCount) + Extension(kind);
+}
+
+QString InstallerPattern(TInstallerKind kind) { return QStringLiteral("Tabrino*") + Extension(kind); }
+
+QString InstallerAddress(const QString& base, const QString& NewVersion, TInstallerKind kind) {
+    if (kind == TInstallerKind::DebianPackage)
+        return base + QStringLiteral("tabrino_") + NewVersion.trimmed() + QStringLiteral("_amd64.deb");
+    return base + QStringLiteral("TabrinoSetup") + VersionDigits(NewVersion) + QStringLiteral(".exe");
 }
 
 QString SignatureAddress(const QString& installerAddress) { return installerAddress + QStringLiteral(".sig"); }

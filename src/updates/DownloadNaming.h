@@ -12,11 +12,23 @@ QString VersionDigits(const QString& NewVersion);
 // with a separator).
 QString DownloadFolder(const QString& tempFolder);
 
-// "Tabrino" + V + "_" + N + ".exe".
-QString InstallerFileName(const QString& V, quint32 tickCount);
+// What a system installs an update from: Windows runs the installer
+// TabrinoSetup<V>.exe; Debian's package installer takes the package
+// tabrino_<version>_amd64.deb.
+enum class TInstallerKind { WindowsSetup, DebianPackage };
 
-// The installer's address on the server, and that of its signature.
-QString InstallerAddress(const QString& base, const QString& V);
+// This system's kind (defined beside its installer start).
+TInstallerKind SystemInstallerKind();
+
+// "Tabrino" + V + "_" + N + ".exe" (".deb" for a package).
+QString InstallerFileName(const QString& V, quint32 tickCount, TInstallerKind kind);
+
+// The names of earlier downloads: "Tabrino*.exe" (or "Tabrino*.deb").
+QString InstallerPattern(TInstallerKind kind);
+
+// The installer's address on the server, for the version text as fetched,
+// and that of its signature.
+QString InstallerAddress(const QString& base, const QString& NewVersion, TInstallerKind kind);
 QString SignatureAddress(const QString& installerAddress);
 
 // Where the verified signature of a downloaded installer is kept.

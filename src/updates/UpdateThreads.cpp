@@ -167,7 +167,7 @@ void TDownloadThread::run() {
 
 bool TDownloadThread::ReuseEarlierInstaller(const QString& folder, const QString& V) {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("Tabrino*.exe")}, QDir::Files | QDir::Hidden);
+    const QStringList names = dir.entryList({InstallerPattern(checker_.Sources().Kind)}, QDir::Files | QDir::Hidden);
     const QString best = ReusableInstaller(names, V);
     if (best.isEmpty()) return false;
     const QString path = folder + QChar(platform::PathSeparator()) + best;
@@ -188,8 +188,9 @@ bool TDownloadThread::Download(const QString& folder, const QString& V) {
 
     const QString sep = QString(QChar(platform::PathSeparator()));
     platform::DeleteFileSilently((folder + sep + QStringLiteral("*.*")).toStdU16String());
-    DownloadPath = folder + sep + InstallerFileName(V, TickCount());
-    const QString address = InstallerAddress(TextOrEmpty(checker_.Sources().DownloadBase), V);
+    const TInstallerKind kind = checker_.Sources().Kind;
+    DownloadPath = folder + sep + InstallerFileName(V, TickCount(), kind);
+    const QString address = InstallerAddress(TextOrEmpty(checker_.Sources().DownloadBase), NewVersion, kind);
 
     bool sizeKnown = false;
     for (int attempt = 1; attempt <= kMaxAttempts && !isInterruptionRequested(); ++attempt) {

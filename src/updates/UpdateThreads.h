@@ -1,6 +1,8 @@
 #pragma once
 // The background version check and the installer download it starts.
 
+#include "updates/DownloadNaming.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
@@ -22,6 +24,7 @@ struct TUpdateSources {
     QString CurrentVersion;
     // Between two checks; shorter only in tests.
     qint32 WaitBetweenChecksMs = 600000;
+    TInstallerKind Kind = SystemInstallerKind();
 
     static TUpdateSources Defaults();
 };

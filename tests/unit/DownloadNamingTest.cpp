@@ -5,9 +5,16 @@
 TEST(DownloadNaming, NamesAndAddressFromTheVersion) {
     const QString V = VersionDigits(QStringLiteral("1.1.4"));
     EXPECT_EQ(V, QStringLiteral("114"));
-    EXPECT_EQ(InstallerFileName(V, 4294967295u), QStringLiteral("Tabrino114_4294967295.exe"));
-    EXPECT_EQ(InstallerAddress(QStringLiteral("https://example.test/update/"), V),
+    const auto windows = TInstallerKind::WindowsSetup;
+    const auto debian = TInstallerKind::DebianPackage;
+    EXPECT_EQ(InstallerFileName(V, 4294967295u, windows), QStringLiteral("Tabrino114_4294967295.exe"));
+    EXPECT_EQ(InstallerFileName(V, 7, debian), QStringLiteral("Tabrino114_7.deb"));
+    EXPECT_EQ(InstallerPattern(windows), QStringLiteral("Tabrino*.exe"));
+    EXPECT_EQ(InstallerPattern(debian), QStringLiteral("Tabrino*.deb"));
+    EXPECT_EQ(InstallerAddress(QStringLiteral("https://example.test/update/"), QStringLiteral("1.1.4\n"), windows),
               QStringLiteral("https://example.test/update/TabrinoSetup114.exe"));
+    EXPECT_EQ(InstallerAddress(QStringLiteral("https://example.test/update/"), QStringLiteral("1.1.4\n"), debian),
+              QStringLiteral("https://example.test/update/tabrino_1.1.4_amd64.deb"));
     EXPECT_EQ(DownloadFolder(QStringLiteral("/tmp/")), QStringLiteral("/tmp/Tabrino"));
     // Blanks and line breaks around the fetched text would break the address.
     EXPECT_EQ(VersionDigits(QStringLiteral(" 1.1.4\r\n")), QStringLiteral("114"));

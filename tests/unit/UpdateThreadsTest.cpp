@@ -30,16 +30,23 @@ protected:
     // backslashes, the test with slashes.
     static QString Slashed(const QString& path) { return QDir::fromNativeSeparators(path); }
 
-    void Publish(const QString& version, const QByteArray& installer, const QByteArray& signature) {
+    // The installer under the name the Windows program asks for, or the
+    // package under the name Debian's program asks for.
+    void Publish(const QString& version, const QByteArray& installer, const QByteArray& signature,
+                 TInstallerKind kind = TInstallerKind::WindowsSetup) {
         root.write(QStringLiteral("server/version.txt"), version.toUtf8());
-        const QString name = QStringLiteral("server/TabrinoSetup") + QString(version).remove(QLatin1Char('.')) +
-                             QStringLiteral(".exe");
+        const QString name = kind == TInstallerKind::WindowsSetup
+                                 ? QStringLiteral("server/TabrinoSetup") + QString(version).remove(QLatin1Char('.')) +
+                                       QStringLiteral(".exe")
+                                 : QStringLiteral("server/tabrino_") + version + QStringLiteral("_amd64.deb");
         root.write(name, installer);
         root.write(name + QStringLiteral(".sig"), signature);
     }
 
-    std::unique_ptr<TWebUpdateThread> MakeChecker(const UpdateServer& server, qint32 waitMs = 600000) {
+    std::unique_ptr<TWebUpdateThread> MakeChecker(const UpdateServer& server, qint32 waitMs = 600000,
+                                                  TInstallerKind kind = TInstallerKind::WindowsSetup) {
         TUpdateSources sources;
+        sources.Kind = kind;
         sources.VersionAddress = [url = server.url(QStringLiteral("version.txt"))] { return url; };
         sources.DownloadBase = [url = server.url()] { return url; };
         sources.TempFolder = [temp = root.file(QStringLiteral("temp/"))] { return temp; };
@@ -92,6 +99,27 @@ TEST_F(UpdateThreadsTest, ANewerVersionIsDownloadedVerifiedAndReportedOnce) {
     const QStringList requests = server.requests();
     EXPECT_EQ(requests.count(QStringLiteral("HEAD /TabrinoSetup114.exe")), 1);
     EXPECT_EQ(requests.count(QStringLiteral("GET /TabrinoSetup114.exe")), 1);
+}
+
+TEST_F(UpdateThreadsTest, APackageIsFetchedUnderItsDebianNameAndKeptAsADeb) {
+    const QByteArray package(20000, 'p');
+    Publish(QStringLiteral("1.1.4"), package, key.sign(package), TInstallerKind::DebianPackage);
+    UpdateServer server(root.file(QStringLiteral("server")));
+    ASSERT_TRUE(server.started());
+    QDir(root.path()).mkpath(QStringLiteral("temp/Tabrino"));
+    root.write(QStringLiteral("temp/Tabrino/Tabrino114_900.exe"), "an installer for the other system");
+    auto checker = MakeChecker(server, 600000, TInstallerKind::DebianPackage);
+    checker->start(QThread::LowestPriority);
+
+    ASSERT_TRUE(WaitFor([&] { return !reports.isEmpty(); }, 15000));
+    checker->Stop();
+
+    const QStringList files = downloaded();
+    ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Tabrino114_[0-9]+\\.deb$")).match(files[0]).hasMatch());
+    EXPECT_EQ(Slashed(reports[0]), QDir(downloadFolder()).filePath(files[0]));
+    EXPECT_EQ(server.requests().count(QStringLiteral("GET /tabrino_1.1.4_amd64.deb")), 1);
+    EXPECT_EQ(server.requests().count(QStringLiteral("GET /tabrino_1.1.4_amd64.deb.sig")), 1);
 }
 
 TEST_F(UpdateThreadsTest, ABadSignatureIsNeverReportedAndTheFileIsDeleted) {

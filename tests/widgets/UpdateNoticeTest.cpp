@@ -61,3 +61,21 @@ TEST(UpdateNotice, TheNoticeIsSmallOpenSansOnTwoLinesThatDoNotOverlap) {
         << lblUpdate1->geometry().bottom() << " " << lblUpdate2->geometry().top();
     EXPECT_EQ(lblUpdate1->geometry().right(), lblUpdate2->geometry().right());
 }
+
+TEST(UpdateNotice, WithoutAPackageInstallerTheUserLearnsWhereTheFileIsAndHowToInstallIt) {
+    struct Case {
+        const char* file;
+        const char* command;
+    } cases[] = {
+        {"/tmp/Tabrino/Tabrino114_9.deb", "sudo apt install /tmp/Tabrino/Tabrino114_9.deb"},
+        // One shell word whatever the temporary folder is called.
+        {"/tmp/my temp/Tabrino114_9.deb", "sudo apt install '/tmp/my temp/Tabrino114_9.deb'"},
+        {"/tmp/it's/$x.deb", "sudo apt install '/tmp/it'\\''s/$x.deb'"},
+    };
+    for (const Case& c : cases) {
+        const QString message = ManualInstallMessage(QString::fromUtf8(c.file));
+        EXPECT_TRUE(message.contains(QStringLiteral("\r\n") + QString::fromUtf8(c.file) + QStringLiteral("\r\n")))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("\r\n") + QString::fromUtf8(c.command))) << message.toStdString();
+    }
+}
