@@ -74,6 +74,9 @@ if [ "${1:-}" = --under-x ]; then
   start=$SECONDS
   timeout 900 python3 "$here/../tests/windows-app/test_tabrino_exe.py" -v || status=$?
   echo "Tabrino.exe checks ran in $((SECONDS - start)) s"
+  start=$SECONDS
+  timeout 1200 python3 "$here/../tests/windows-app/test_installer.py" -v || status=$?
+  echo "Installer checks ran in $((SECONDS - start)) s"
   exit $status
 fi
 
@@ -81,16 +84,60 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 host_build=$(cd "${1:?usage: $0 <native build folder> [build folder]}" && pwd)
 build=${2:-$root/build-windows-app}
 . "$root/scripts/wine-common.sh"
-wine_check_tools xdotool import xsetroot Xvfb python3
+wine_check_tools xdotool import xsetroot Xvfb python3 makensis openssl
+work=$(mktemp -d "${TMPDIR:-/tmp}/tabrino-release.XXXXXX")
+server_pid=""
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 start=$SECONDS
 "$root/scripts/build-windows-app.sh" "$host_build" "$build"
-cmake --build "$build" -j "$(nproc)" --target windows_update_tests windows_app_scan_tests
-# The target of the file-button check.
-x86_64-w64-mingw32-gcc-posix -Wall -Wextra -O2 -municode -mwindows -static \
-  -o "$build/probe.exe" "$root/tests/windows-app/probe.c" -lshell32
-echo "Windows program built in $((SECONDS - start)) s"
+cmake --build "$build" -j "$(nproc)" --target windows_update_tests windows_app_scan_tests tabrino_installer
+# The target of the file-button check, and the shell's start of an installer.
+for tool in probe shell_start; do
+  x86_64-w64-mingw32-gcc-posix -Wall -Wextra -O2 -municode -mwindows -static \
+    -o "$build/$tool.exe" "$root/tests/windows-app/$tool.c" -lshell32
+done
+echo "Windows program and installer built in $((SECONDS - start)) s"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 params_key=$(sed -n 's/^TABRINO_PARAMS_KEY:STRING=//p' "$build/CMakeCache.txt")
-TABRINO_EXE="$build/src/Tabrino.exe" TABRINO_PROBE="$build/probe.exe" TABRINO_PARAMS_KEY="$params_key" \
+# The program as its installer lays it out, kept before the folder is used
+# for the releases below.
+cp "$build/TabrinoSetup${version//./}.exe" "$work/"
+cp -a "$build/packaging/stage/bin" "$work/program"
+
+# The update loop's two releases, made by the release script with a test
+# key: this version with its addresses on a local server of this run, and
+# the next version, served there.
+start=$SECONDS
+next=${version%.*}.$((${version##*.} + 1))
+openssl genpkey -algorithm ed25519 -out "$work/release_private.pem"
+mkdir "$work/served"
+python3 "$root/tests/support/update_server.py" "$work/served" "$work/requests.log" >"$work/port" &
+server_pid=$!
+for ((i = 0; i < 100; i++)); do
+  port=$(head -n 1 "$work/port")
+  [ -z "$port" ] || break
+  sleep 0.05
+done
+[ -n "$port" ] || { echo "test-windows-app: the update server did not start" >&2; exit 1; }
+"$root/scripts/make-release.sh" --only windows --native-build "$host_build" --windows-build "$build" \
+  "$version" "$work/release_private.pem" "$work/old" -- \
+  -DTABRINO_VERSION_URL="http://127.0.0.1:$port/version.txt" -DTABRINO_DOWNLOAD_URL="http://127.0.0.1:$port/"
+"$root/scripts/make-release.sh" --only windows --native-build "$host_build" --windows-build "$build" \
+  "$next" "$work/release_private.pem" "$work/served"
+echo "$next" >"$work/served/version.txt"
+echo "Releases $version and $next made in $((SECONDS - start)) s;" \
+  "installer $(stat -c %s "$work/served/TabrinoSetup${next//./}.exe") bytes"
+
+status=0
+TABRINO_EXE="$work/program/Tabrino.exe" TABRINO_PROBE="$build/probe.exe" TABRINO_PARAMS_KEY="$params_key" \
   TABRINO_UPDATE_TESTS="$build/tests/windows/updates/windows_update_tests.exe" \
   TABRINO_SCAN_TESTS="$build/tests/windows/apps/windows_app_scan_tests.exe" \
-  exec xvfb-run -a "$0" --under-x
+  TABRINO_SETUP="$work/TabrinoSetup${version//./}.exe" TABRINO_OLD_SETUP="$work/old/TabrinoSetup${version//./}.exe" \
+  TABRINO_SERVED="$work/served" TABRINO_SERVER_LOG="$work/requests.log" TABRINO_NEW_VERSION="$next" \
+  TABRINO_SHELL_START="$build/shell_start.exe" \
+  xvfb-run -a "$0" --under-x || status=$?
+exit $status
