@@ -34,8 +34,9 @@ test_packages=(
   # the whole program for Windows: unpacking or building its static Qt, and
   # building libsodium from Debian's source
   xz-utils dpkg-dev autoconf automake libtool
-  # the installer and the Debian package, and their checks
-  nsis lintian
+  # the installer and the Debian package, and their checks (the package is
+  # installed on a fresh Debian 12 made by debootstrap)
+  nsis lintian debootstrap
 )
 
 case "${1:-test}" in

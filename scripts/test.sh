@@ -14,4 +14,8 @@ ctest --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
 "$here/test-windows.sh" "$(pwd)-windows" || status=$?
 # The whole program for Windows, against a static Qt, checked under Wine.
 "$here/test-windows-app.sh" "$(pwd)" "$(pwd)-windows-app" || status=$?
+# The .deb installed on a fresh Debian 12 chroot (mounts need root).
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+"${as_root[@]}" "$here/../tests/packaging/test-deb-chroot.sh" "$(pwd)" || status=$?
 exit $status

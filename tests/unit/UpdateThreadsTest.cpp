@@ -101,6 +101,8 @@ TEST_F(UpdateThreadsTest, ANewerVersionIsDownloadedVerifiedAndReportedOnce) {
     EXPECT_EQ(requests.count(QStringLiteral("GET /TabrinoSetup114.exe")), 1);
 }
 
+#ifndef _WIN32
+// Only Linux installs updates from packages.
 TEST_F(UpdateThreadsTest, APackageIsFetchedUnderItsDebianNameAndKeptAsADeb) {
     const QByteArray package(20000, 'p');
     Publish(QStringLiteral("1.1.4"), package, key.sign(package), TInstallerKind::DebianPackage);
@@ -112,6 +114,7 @@ TEST_F(UpdateThreadsTest, APackageIsFetchedUnderItsDebianNameAndKeptAsADeb) {
     checker->start(QThread::LowestPriority);
 
     ASSERT_TRUE(WaitFor([&] { return !reports.isEmpty(); }, 15000));
+    WaitFor([] { return false; }, 500);
     checker->Stop();
 
     const QStringList files = downloaded();
@@ -121,6 +124,7 @@ TEST_F(UpdateThreadsTest, APackageIsFetchedUnderItsDebianNameAndKeptAsADeb) {
     EXPECT_EQ(server.requests().count(QStringLiteral("GET /tabrino_1.1.4_amd64.deb")), 1);
     EXPECT_EQ(server.requests().count(QStringLiteral("GET /tabrino_1.1.4_amd64.deb.sig")), 1);
 }
+#endif
 
 TEST_F(UpdateThreadsTest, ABadSignatureIsNeverReportedAndTheFileIsDeleted) {
     const QByteArray installer(5000, 'i');

@@ -14,9 +14,8 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-import harness  # noqa: E402
-from harness import TabrinoTestCase, wait_until  # noqa: E402
+from wine_case import WineTestCase
+from harness import wait_until  # noqa: E402 (wine_case puts it on the path)
 
 SETUP = os.environ.get("TABRINO_SETUP", "")
 OLD_SETUP = os.environ.get("TABRINO_OLD_SETUP", "")
@@ -24,7 +23,6 @@ SERVED = os.environ.get("TABRINO_SERVED", "")
 SERVER_LOG = os.environ.get("TABRINO_SERVER_LOG", "")
 NEW_VERSION = os.environ.get("TABRINO_NEW_VERSION", "")
 SHELL_START = os.environ.get("TABRINO_SHELL_START", "")
-TEMPLATE = os.environ.get("TABRINO_WINE_TEMPLATE", "")
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tabrino"
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 START_MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tabrino.lnk"
@@ -41,28 +39,13 @@ def file_version(path):
     return f"{ms >> 16}.{ms & 0xFFFF}.{ls >> 16}"
 
 
-class Installer(TabrinoTestCase):
+class Installer(WineTestCase):
+    required = ("TABRINO_SETUP", "TABRINO_OLD_SETUP", "TABRINO_SHELL_START", "TABRINO_SERVED")
+
     def setUp(self):
-        for name, value in (("TABRINO_SETUP", SETUP), ("TABRINO_OLD_SETUP", OLD_SETUP),
-                            ("TABRINO_SHELL_START", SHELL_START), ("TABRINO_WINE_TEMPLATE", TEMPLATE),
-                            ("TABRINO_SERVED", SERVED)):
-            self.assertTrue(value and os.path.exists(value), f"{name} must name an existing file")
-        self.assertTrue(NEW_VERSION, "TABRINO_NEW_VERSION names the served version")
-        harness.PROGRAM = SETUP
+        self.assertTrue(NEW_VERSION and SERVER_LOG, "the run names the served version and the server's log")
         super().setUp()
-        self.prefix = os.path.join(self.root, "wine")
-        subprocess.run(["cp", "-a", TEMPLATE, self.prefix], check=True, timeout=120)
-        self.env["WINEPREFIX"] = self.prefix
-        self.addCleanup(self.run_tool, "timeout", "60", "wineserver", "-k")
-        self.run_tool("xsetroot", "-solid", "#00AA00")
         shutil.copy(SHELL_START, self.unix_path(r"C:\shell_start.exe"))
-
-    def unix_path(self, windows_path):
-        return os.path.join(self.prefix, "drive_c", *windows_path[3:].split("\\"))
-
-    @property
-    def settings_folder(self):
-        return os.path.join(self.prefix, "drive_c", "users", getpass.getuser(), "AppData", "Local", "Tabrino")
 
     def shell_start(self, file, parameters, wait_ms=120000):
         """Starts `file` through the shell with the parameter text as it is; the exit code of shell_start."""
@@ -88,11 +71,6 @@ class Installer(TabrinoTestCase):
         panel = wait_until(self.edge_panel, 60)
         self.assertTrue(panel, "the installed program shows its edge panel")
         return process, panel[0]
-
-    def write_settings_file(self, name, text):
-        os.makedirs(self.settings_folder, exist_ok=True)
-        with open(os.path.join(self.settings_folder, name), "w", newline="") as f:
-            f.write(text.replace("\n", "\r\n"))
 
     def test_a_silent_install_into_a_folder_with_a_blank_and_a_silent_uninstall(self):
         folder = r"C:\Program Files\Tab Rino"
@@ -208,6 +186,8 @@ class Installer(TabrinoTestCase):
         self.assertNotEqual(file_version(program), NEW_VERSION, "nothing was installed")
 
     def requests(self):
+        if not os.path.exists(SERVER_LOG):
+            return []
         with open(SERVER_LOG) as f:
             return f.read().splitlines()
 

@@ -2,45 +2,28 @@
 instance, a file button, and an instance that cannot be claimed. Each test has an X server of its own and a copy
 of a freshly booted Wine prefix; every Wine call is bounded by a timeout.
 Wine reports 96 dpi and has no real taskbar, so only what it shows is checked."""
-import getpass
 import os
 import shutil
 import subprocess
-import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-import harness  # noqa: E402
-from harness import TabrinoTestCase, default_strip_pixel, scramble, wait_until  # noqa: E402
+from wine_case import WineTestCase
+from harness import default_strip_pixel, scramble, wait_until  # noqa: E402 (wine_case puts it on the path)
 
 EXE = os.environ.get("TABRINO_EXE", "")
 PROBE = os.environ.get("TABRINO_PROBE", "")
-TEMPLATE = os.environ.get("TABRINO_WINE_TEMPLATE", "")
 INSTALL = r"C:\Program Files\Tabrino"
 ROOT = (0, 170, 0)
 
 
-class TabrinoExe(TabrinoTestCase):
+class TabrinoExe(WineTestCase):
+    required = ("TABRINO_EXE", "TABRINO_PROBE")
+
     def setUp(self):
-        for name, value in (("TABRINO_EXE", EXE), ("TABRINO_PROBE", PROBE), ("TABRINO_WINE_TEMPLATE", TEMPLATE)):
-            self.assertTrue(value and os.path.exists(value), f"{name} must name an existing file")
-        harness.PROGRAM = EXE
         super().setUp()
-        self.prefix = os.path.join(self.root, "wine")
-        subprocess.run(["cp", "-a", TEMPLATE, self.prefix], check=True, timeout=120)
-        self.env["WINEPREFIX"] = self.prefix
-        self.addCleanup(self.run_tool, "timeout", "60", "wineserver", "-k")
         # Installed as on Windows: the program with its Skins and Fonts beside it.
         os.symlink(os.path.dirname(os.path.abspath(EXE)), self.unix_path(INSTALL))
-        self.run_tool("xsetroot", "-solid", "#00AA00")
-
-    def unix_path(self, windows_path):
-        return os.path.join(self.prefix, "drive_c", *windows_path[3:].split("\\"))
-
-    @property
-    def settings_folder(self):
-        return os.path.join(self.prefix, "drive_c", "users", getpass.getuser(), "AppData", "Local", "Tabrino")
 
     def start(self):
         process = subprocess.Popen(["timeout", "120", "wine", INSTALL + r"\Tabrino.exe"], env=self.env,
@@ -53,11 +36,6 @@ class TabrinoExe(TabrinoTestCase):
         panel = wait_until(self.edge_panel, 60)
         self.assertTrue(panel, "the edge panel shows once the program has started")
         return panel[0]
-
-    def write_settings_file(self, name, text):
-        os.makedirs(self.settings_folder, exist_ok=True)
-        with open(os.path.join(self.settings_folder, name), "w", newline="") as f:
-            f.write(text.replace("\n", "\r\n"))
 
     def test_first_run_writes_settings_run_value_and_draws_the_strip(self):
         panel = self.start_idle()
