@@ -57,10 +57,14 @@ bool TextToBool(const QString& text) {
 
 QString ButtonToLine(const TButtonOption& button, const TParamsKeySource& paramsKey) {
     QString location = button.Location;
-    if (button.OpenType == otFile && !button.Params.isEmpty()) {
+    // Stored parameters go back as they were while they still give Params,
+    // even when that is nothing: a location read as "x|" keeps the "?" that
+    // stood behind it, which keeps its "|" off the separator.
+    if (button.OpenType == otFile && (!button.Params.isEmpty() || !button.StoredParams.isEmpty())) {
         const QString key = paramsKey();
         const bool unchanged = !button.StoredParams.isEmpty() && UnscrambleText(button.StoredParams, key) == button.Params;
-        location += QLatin1Char('?') + (unchanged ? button.StoredParams : ScrambleText(button.Params, key, 0, 5));
+        if (unchanged) location += QLatin1Char('?') + button.StoredParams;
+        else if (!button.Params.isEmpty()) location += QLatin1Char('?') + ScrambleText(button.Params, key, 0, 5);
     }
     return button.Caption + kSeparator + OpenTypeToText(button.OpenType) + kSeparator + location + kSeparator +
            BoolToText(button.RunAsAdmin) + kSeparator + button.Group + kSeparator;

@@ -141,10 +141,15 @@ TEST(ButtonList, ParametersTheKeyCannotCarryAreWrittenBackAsStored) {
     ASSERT_NO_THROW(SaveButtons(list, dir.path(), "G", TestKey));
     EXPECT_EQ(dir.read("Buttons.cfg"), line);
 
-    // So are parameters that do not unscramble at all.
-    dir.write("Buttons.cfg", "Odd||File||/bin/odd?lFq||0||G||\r\n");
-    SaveButtons(Load(dir, "G"), dir.path(), "G", TestKey);
-    EXPECT_EQ(dir.read("Buttons.cfg"), "Odd||File||/bin/odd?lFq||0||G||\r\n");
+    // So are parameters that do not unscramble at all, and ones that give
+    // nothing: without its "?", a location read as "/srv/a|" would lose its
+    // "|" to the separator (found by fuzz_buttons_file).
+    for (const QByteArray stored : {"Odd||File||/bin/odd?lFq||0||G||\r\n", "Empty||File||/srv/a|?uu||0||G||\r\n"}) {
+        dir.write("Buttons.cfg", stored);
+        SaveButtons(Load(dir, "G"), dir.path(), "G", TestKey);
+        EXPECT_EQ(dir.read("Buttons.cfg"), stored);
+        EXPECT_EQ(Load(dir, "G")[0]->Location, stored.startsWith("Odd") ? "/bin/odd" : "/srv/a|");
+    }
 
     // Edited parameters are scrambled afresh; ones the key cannot carry fail
     // the save as a file error, and the old file stays.
