@@ -37,6 +37,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -254,6 +255,7 @@ void TfrmMain::tmrStartupTimer() {
     WebUpdateThread = std::make_unique<TWebUpdateThread>(TUpdateSources::Defaults());
     WebUpdateThread->OnDownloadReady = [this](const QString& path) { ReportDownloadReady(path); };
     WebUpdateThread->start(QThread::LowestPriority);
+    ReleaseCachedPixmaps();
     Q_EMIT StartupFinished();
 }
 
@@ -508,6 +510,14 @@ void TfrmMain::HideTabrino() {
     hide();
     if (Hover) Hover->show();
     SetMouseLoggerActive(true);
+    ReleaseCachedPixmaps();
+}
+
+void TfrmMain::ReleaseCachedPixmaps() {
+    // Qt keeps the pixmaps it scaled (window icons, styled controls) in a
+    // cache that a 30 s timer empties: the only wake-up an idle program
+    // would have, and memory nothing needs while the launcher is hidden.
+    QPixmapCache::clear();
 }
 
 void TfrmMain::SetMouseLoggerActive(bool active) {

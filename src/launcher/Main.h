@@ -145,6 +145,7 @@ private:
     // only to see the pointer enter another monitor, so with one monitor it
     // stays off and costs nothing.
     void SetMouseLoggerActive(bool active);
+    void ReleaseCachedPixmaps();
     int ScrollBarWidth() const;
     bool ScrollBoxScrolls() const;
     void AddSpacerImage(const TSpacerPlace& place);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
@@ -59,6 +60,18 @@ TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
     EXPECT_EQ(Geometry(*config.ButtonList[0]), firstPlace);
     EXPECT_EQ(Geometry(*config.ButtonList[1]).left(), 113);
     EXPECT_LT(main.height(), heightBefore);
+}
+
+// Cached pixmaps would keep memory and Qt's 30 s flush timer alive while
+// nothing else runs.
+TEST_F(MainWindowTest, HidingTheLauncherDropsCachedPixmaps) {
+    TfrmMain main(config, messages);
+    main.DisplayTabrino();
+    const QString key = QStringLiteral("probe");
+    ASSERT_TRUE(QPixmapCache::insert(key, QPixmap(8, 8)));
+    main.HideTabrino();
+    QPixmap found;
+    EXPECT_FALSE(QPixmapCache::find(key, &found));
 }
 
 TEST_F(MainWindowTest, ShowingAndHidingReadNoIcons) {
