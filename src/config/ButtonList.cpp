@@ -66,6 +66,8 @@ QString ButtonToLine(const TButtonOption& button, const TParamsKeySource& params
         if (unchanged) location += QLatin1Char('?') + button.StoredParams;
         else if (!button.Params.isEmpty()) location += QLatin1Char('?') + ScrambleText(button.Params, key, 0, 5);
     }
+    // The same for a location read from "x|?" with nothing behind the "?".
+    if (button.OpenType == otFile && location.endsWith(QLatin1Char('|'))) location += QLatin1Char('?');
     return button.Caption + kSeparator + OpenTypeToText(button.OpenType) + kSeparator + location + kSeparator +
            BoolToText(button.RunAsAdmin) + kSeparator + button.Group + kSeparator;
 }

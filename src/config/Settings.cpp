@@ -212,6 +212,14 @@ void TextToFont(const QString& text, TFontSpec& font) {
     font.Strikeout = styles.contains(QLatin1String("|Strikeout"));
 }
 
+QString UnstorableFontNameMessage(const QString& field, const QString& name) {
+    auto refused = [&](const QString& what) { return QStringLiteral("The %1 cannot contain %2.").arg(field, what); };
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control) return refused(QStringLiteral("line breaks or other control characters"));
+    if (name.contains(QLatin1Char(','))) return refused(QStringLiteral("a comma"));
+    return QString();
+}
+
 QString ColorToText(TColor color) {
     const int red = color & 0xFF, green = (color >> 8) & 0xFF, blue = (color >> 16) & 0xFF;
     return QStringLiteral("#%1%2%3")

@@ -71,6 +71,9 @@ QString FontToText(const TFontSpec& font);
 // Fills the font; throws TConvertError("Cannot convert string to font.")
 // and keeps the changes made so far when the text is malformed.
 void TextToFont(const QString& text, TFontSpec& font);
+// Why the font text cannot carry this name (the reader ends the name at the
+// first comma, and a line break ends the line), or empty when it can.
+QString UnstorableFontNameMessage(const QString& field, const QString& name);
 QString ColorToText(TColor color);
 // Throws TConvertError for digits that are not hexadecimal.
 TColor TextToColor(const QString& text);

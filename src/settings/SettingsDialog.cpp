@@ -45,6 +45,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -513,6 +514,18 @@ void TfrmSettings::CorrectNumberBoxes() {
 }
 
 void TfrmSettings::btnOKClick() {
+    // The font boxes take free text; what the settings file cannot carry is
+    // refused here, before anything is changed or saved.
+    const std::pair<QFontComboBox*, QString> fonts[] = {{cbxButtonFont, QStringLiteral("button font")},
+                                                        {cbxHeaderFont, QStringLiteral("header font")}};
+    for (const auto& [box, field] : fonts) {
+        const QString problem = UnstorableFontNameMessage(field, box->currentText());
+        if (problem.isEmpty()) continue;
+        messages_->ShowWarning(problem);
+        pcSettings->setCurrentWidget(box->parentWidget());
+        box->setFocus();
+        return;
+    }
     CorrectNumberBoxes();
     OKPressed = true;
     panPleaseWait->Cover();

@@ -144,7 +144,8 @@ TEST(ButtonList, ParametersTheKeyCannotCarryAreWrittenBackAsStored) {
     // So are parameters that do not unscramble at all, and ones that give
     // nothing: without its "?", a location read as "/srv/a|" would lose its
     // "|" to the separator (found by fuzz_buttons_file).
-    for (const QByteArray stored : {"Odd||File||/bin/odd?lFq||0||G||\r\n", "Empty||File||/srv/a|?uu||0||G||\r\n"}) {
+    for (const QByteArray stored : {"Odd||File||/bin/odd?lFq||0||G||\r\n", "Empty||File||/srv/a|?uu||0||G||\r\n",
+                                    "Bare||File||/srv/a|?||0||G||\r\n"}) {
         dir.write("Buttons.cfg", stored);
         SaveButtons(Load(dir, "G"), dir.path(), "G", TestKey);
         EXPECT_EQ(dir.read("Buttons.cfg"), stored);

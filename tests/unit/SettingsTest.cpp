@@ -176,6 +176,29 @@ TEST(Settings, FontNamesAreWrittenAsTheyAre) {
     }
 }
 
+TEST(Settings, FontNamesTheTextCannotCarryAreNamedAndTheRestReadBack) {
+    const struct {
+        QString name;
+        QString problem;
+    } cases[] = {
+        {"Open Sans", ""},
+        {"100% Sans %", ""},
+        {"Say \"Hi\"", ""},
+        {"A, B", "The button font cannot contain a comma."},
+        {"A,", "The button font cannot contain a comma."},
+        {"Line\nBreak", "The button font cannot contain line breaks or other control characters."},
+        {"Tab\tbed", "The button font cannot contain line breaks or other control characters."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UnstorableFontNameMessage("button font", c.name), c.problem) << c.name.toStdString();
+        if (!c.problem.isEmpty()) continue;
+        const TFontSpec font{c.name, 9, false, true};
+        TFontSpec back;
+        TextToFont(FontToText(font), back);
+        EXPECT_EQ(back, font) << c.name.toStdString();
+    }
+}
+
 TEST(Settings, SaveFailureShowsTheMessageAndKeepsTheOldFile) {
     TempDir dir;
     auto loaded = LoadFrom(dir, "ColCount=6\r\n");

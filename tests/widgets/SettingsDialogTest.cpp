@@ -240,6 +240,27 @@ TEST_F(SettingsDialogTest, OKStoresTheShownValues) {
     EXPECT_TRUE(file.contains("ButtonStyle=7\r\n"));
 }
 
+TEST_F(SettingsDialogTest, AFontNameTheFileCannotCarryIsRefusedAndNothingIsSaved) {
+    TfrmMain main(config, messages);
+    const QByteArray before = Read("Settings.cfg");
+    TfrmSettings dialog(main, &messages);
+    dialog.show();
+    dialog.pcSettings->setCurrentIndex(dialog.pcSettings->count() - 1);
+    dialog.edtColCount->setValue(7);
+    dialog.cbxHeaderFont->setEditText("Sans, Bold");
+    dialog.btnOKClick();
+    EXPECT_EQ(messages.warnings, QStringList{"The header font cannot contain a comma."});
+    EXPECT_EQ(Read("Settings.cfg"), before);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.pcSettings->currentWidget(), dialog.cbxHeaderFont->parentWidget());
+
+    dialog.cbxHeaderFont->setEditText("Sans Bold");
+    dialog.btnOKClick();
+    EXPECT_EQ(config.Settings.HeaderFont.Name, "Sans Bold");
+    EXPECT_TRUE(Read("Settings.cfg").contains("HeaderFont=\"Sans Bold\", "));
+    EXPECT_TRUE(Read("Settings.cfg").contains("ColCount=7\r\n"));
+}
+
 TEST_F(SettingsDialogTest, ReadyMadeStylesFillTheCustomControls) {
     TfrmMain main(config, messages);
     TfrmSettings dialog(main, &messages);
