@@ -2,7 +2,7 @@
 // buttons, and without icons for 10,000 and 100,000; the layout arithmetic
 // alone for the same counts. Both should grow linearly.
 #include "config/Config.h"
-#include "launcher/ButtonLayout.h"
+#include "layout/ButtonLayout.h"
 #include "launcher/Main.h"
 
 #include "config/Messages.h"

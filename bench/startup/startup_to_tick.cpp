@@ -2,7 +2,7 @@
 // exit: timed as a whole process against minimal_qt.
 #include "config/Config.h"
 #include "launcher/Main.h"
-#include "launcher/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 #include "platform/icons.h"
 
 #include <QApplication>

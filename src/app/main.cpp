@@ -4,15 +4,15 @@
 #include "editor/EditButtonDialog.h"
 #include "editor/SearchForAppDialog.h"
 #include "edgepanel/Hover.h"
-#include "launcher/BundledFonts.h"
+#include "ui/BundledFonts.h"
 #include "launcher/Main.h"
-#include "launcher/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 #include "platform/desktop.h"
 #include "platform/icons.h"
 #include "platform/quit_signal.h"
 #include "platform/single_instance.h"
 #include "settings/SettingsDialog.h"
-#include "updates/About.h"
+#include "ui/About.h"
 
 #include <QApplication>
 #include <cstdio>

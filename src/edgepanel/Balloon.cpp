@@ -1,8 +1,8 @@
 #include "edgepanel/Balloon.h"
 
 #include "edgepanel/BalloonShape.h"
-#include "edgepanel/EdgePanelImage.h"
-#include "launcher/Fonts.h"
+#include "ui/EdgePanelImage.h"
+#include "ui/Fonts.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "edgepanel/BalloonShape.h"
 
 #include "config/Scaling.h"
-#include "edgepanel/EdgePanelImage.h"
+#include "ui/EdgePanelImage.h"
 
 #include <QPainter>
 #include <algorithm>

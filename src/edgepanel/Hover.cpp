@@ -1,6 +1,6 @@
 #include "edgepanel/Hover.h"
 
-#include "edgepanel/EdgePanelImage.h"
+#include "ui/EdgePanelImage.h"
 #include "edgepanel/EdgePanelPlacement.h"
 #include "launcher/Main.h"
 

@@ -7,10 +7,10 @@
 #include "config/Scrambler.h"
 #include "config/TextHelpers.h"
 #include "editor/ButtonPlacing.h"
-#include "launcher/Fonts.h"
-#include "launcher/GlyphList.h"
+#include "ui/Fonts.h"
+#include "ui/GlyphList.h"
 #include "launcher/Main.h"
-#include "launcher/PleaseWaitPanel.h"
+#include "ui/PleaseWaitPanel.h"
 #include "platform/shortcuts.h"
 
 #include <QApplication>

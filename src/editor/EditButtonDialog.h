@@ -5,7 +5,7 @@
 
 #include "config/Messages.h"
 
-#include "launcher/ScaledLayouts.h"
+#include "ui/ScaledLayouts.h"
 
 #include <QDialog>
 #include <QString>

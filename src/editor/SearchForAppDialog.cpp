@@ -3,7 +3,7 @@
 #include "config/Scaling.h"
 #include "editor/AppListModel.h"
 #include "editor/GetAppsThread.h"
-#include "launcher/Fonts.h"
+#include "ui/Fonts.h"
 #include "launcher/Main.h"
 #include "platform/icons.h"
 

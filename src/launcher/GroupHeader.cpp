@@ -1,7 +1,7 @@
 #include "launcher/GroupHeader.h"
 
 #include "config/Scaling.h"
-#include "launcher/ButtonLayout.h"
+#include "layout/ButtonLayout.h"
 
 #include <QPainter>
 

@@ -4,9 +4,9 @@
 
 #include "config/Config.h"
 #include "config/Images.h"
-#include "launcher/MoveScene.h"
+#include "layout/MoveScene.h"
 #include "launcher/SkinManager.h"
-#include "launcher/WheelSteps.h"
+#include "layout/WheelSteps.h"
 #include "platform/taskbar.h"
 
 #include <QPointer>

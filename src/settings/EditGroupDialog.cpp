@@ -1,8 +1,8 @@
 #include "settings/EditGroupDialog.h"
 
 #include "config/GroupList.h"
-#include "launcher/Fonts.h"
-#include "launcher/MessageBoxes.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBoxes.h"
 #include "settings/GroupEditing.h"
 #include "settings/SettingsDialog.h"
 

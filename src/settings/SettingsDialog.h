@@ -6,7 +6,7 @@
 #include "config/Messages.h"
 #include "config/Settings.h"
 
-#include "launcher/ScaledLayouts.h"
+#include "ui/ScaledLayouts.h"
 
 #include <QDialog>
 #include <QImage>

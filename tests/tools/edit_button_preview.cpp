@@ -9,9 +9,9 @@
 // writes its own settings there.
 #include "config/Config.h"
 #include "editor/EditButtonDialog.h"
-#include "launcher/PleaseWaitPanel.h"
+#include "ui/PleaseWaitPanel.h"
 #include "launcher/Main.h"
-#include "launcher/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>

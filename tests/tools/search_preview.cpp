@@ -9,7 +9,7 @@
 #include "config/Config.h"
 #include "editor/SearchForAppDialog.h"
 #include "launcher/Main.h"
-#include "launcher/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 #include "platform/icons.h"
 
 #include "../support/AppEntries.h"

@@ -7,7 +7,7 @@
 // HOME and the XDG folders must point at a scratch folder.
 #include "config/Config.h"
 #include "launcher/Main.h"
-#include "launcher/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 #include "settings/EditGroupDialog.h"
 #include "settings/SettingsDialog.h"
 

@@ -6,9 +6,9 @@
 // The launcher is built with the real layout arithmetic; the dialog holds
 // every kind of control that the program's dialogs use.
 #include "config/Scaling.h"
-#include "launcher/BottomBarLayout.h"
-#include "launcher/ButtonLayout.h"
-#include "launcher/HtmlLabelText.h"
+#include "layout/BottomBarLayout.h"
+#include "layout/ButtonLayout.h"
+#include "layout/HtmlLabelText.h"
 #include "launcher/SkinManager.h"
 
 #include <limits>

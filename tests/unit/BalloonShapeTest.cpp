@@ -1,6 +1,6 @@
 #include "edgepanel/BalloonShape.h"
 
-#include "edgepanel/EdgePanelImage.h"
+#include "ui/EdgePanelImage.h"
 
 #include <gtest/gtest.h>
 

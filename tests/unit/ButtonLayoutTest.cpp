@@ -1,7 +1,7 @@
 #include "config/Settings.h"
-#include "launcher/BottomBarLayout.h"
-#include "launcher/ButtonLayout.h"
-#include "launcher/HtmlLabelText.h"
+#include "layout/BottomBarLayout.h"
+#include "layout/ButtonLayout.h"
+#include "layout/HtmlLabelText.h"
 
 #include <climits>
 #include <gtest/gtest.h>

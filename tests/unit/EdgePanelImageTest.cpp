@@ -1,4 +1,4 @@
-#include "edgepanel/EdgePanelImage.h"
+#include "ui/EdgePanelImage.h"
 
 #include <gtest/gtest.h>
 

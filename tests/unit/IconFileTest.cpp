@@ -1,4 +1,4 @@
-#include "launcher/IconFile.h"
+#include "ui/IconFile.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "launcher/MoveScene.h"
+#include "layout/MoveScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "launcher/WheelSteps.h"
+#include "layout/WheelSteps.h"
 
 #include <gtest/gtest.h>
 

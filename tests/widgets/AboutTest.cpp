@@ -1,6 +1,6 @@
 #include "config/Config.h"
 #include "launcher/Main.h"
-#include "updates/About.h"
+#include "ui/About.h"
 
 #include "RecordingMessages.h"
 

@@ -1,5 +1,5 @@
 #include "edgepanel/Balloon.h"
-#include "edgepanel/EdgePanelImage.h"
+#include "ui/EdgePanelImage.h"
 #include "edgepanel/Hover.h"
 #include "launcher/Main.h"
 

@@ -1,7 +1,7 @@
 #include "config/Config.h"
 #include "config/Errors.h"
 #include "editor/EditButtonDialog.h"
-#include "launcher/PleaseWaitPanel.h"
+#include "ui/PleaseWaitPanel.h"
 #include "launcher/Main.h"
 
 #include "SettingsFolderFixture.h"

@@ -1,6 +1,6 @@
 #include "config/Config.h"
 #include "config/TextFile.h"
-#include "launcher/LauncherButton.h"
+#include "ui/LauncherButton.h"
 #include "launcher/Main.h"
 #include "settings/EditGroupDialog.h"
 #include "settings/SettingsDialog.h"

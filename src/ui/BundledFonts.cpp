@@ -1,4 +1,4 @@
-#include "launcher/BundledFonts.h"
+#include "ui/BundledFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "launcher/GlyphList.h"
+#include "ui/GlyphList.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "launcher/Placement.h"
+#include "layout/Placement.h"
 
 #include "config/Scaling.h"
 

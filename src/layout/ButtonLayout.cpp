@@ -1,4 +1,4 @@
-#include "launcher/ButtonLayout.h"
+#include "layout/ButtonLayout.h"
 
 #include "config/Scaling.h"
 #include "config/Settings.h"

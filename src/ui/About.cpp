@@ -1,9 +1,9 @@
-#include "updates/About.h"
+#include "ui/About.h"
 
 #include "config/Scaling.h"
-#include "launcher/Fonts.h"
+#include "ui/Fonts.h"
 #include "launcher/Main.h"
-#include "launcher/ProductIcon.h"
+#include "ui/ProductIcon.h"
 #include "updates/VersionCompare.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "launcher/ScaledLayouts.h"
+#include "ui/ScaledLayouts.h"
 
 #include "config/Scaling.h"
 

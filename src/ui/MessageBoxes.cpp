@@ -1,4 +1,4 @@
-#include "launcher/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "launcher/BottomBarLayout.h"
+#include "layout/BottomBarLayout.h"
 
 #include "config/Scaling.h"
 

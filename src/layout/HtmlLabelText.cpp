@@ -1,4 +1,4 @@
-#include "launcher/HtmlLabelText.h"
+#include "layout/HtmlLabelText.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "launcher/WheelSteps.h"
+#include "layout/WheelSteps.h"
 
 namespace {
 constexpr int kNotch = 120;  // angle delta of one wheel notch, in eighths of a degree

@@ -3,8 +3,8 @@
 // Windows program.
 //
 //   product_icons <folder>
-#include "launcher/IconFile.h"
-#include "launcher/ProductIcon.h"
+#include "ui/IconFile.h"
+#include "ui/ProductIcon.h"
 
 #include <QDir>
 #include <QFile>

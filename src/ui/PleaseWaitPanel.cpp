@@ -1,4 +1,4 @@
-#include "launcher/PleaseWaitPanel.h"
+#include "ui/PleaseWaitPanel.h"
 
 TPleaseWaitPanel::TPleaseWaitPanel(QWidget* dialog) : QLabel(QStringLiteral("Please wait..."), dialog) {
     setObjectName(QStringLiteral("panPleaseWait"));

@@ -1,4 +1,4 @@
-#include "launcher/LauncherButton.h"
+#include "ui/LauncherButton.h"
 
 #include <QPainter>
 #include <QStyleOptionToolButton>

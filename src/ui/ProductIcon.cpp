@@ -1,4 +1,4 @@
-#include "launcher/ProductIcon.h"
+#include "ui/ProductIcon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
