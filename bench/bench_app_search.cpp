@@ -4,6 +4,7 @@
 #include "editor/AppList.h"
 #include "editor/AppListModel.h"
 #include "editor/SearchForAppDialog.h"
+#include "ui/ScreenContext.h"
 
 #include "../tests/support/AppEntries.h"
 
@@ -69,7 +70,8 @@ void BM_FilterList(benchmark::State& state) {
 
 // The dialog's own filtering, the grid's reset and repaint included.
 void BM_FilterDialog(benchmark::State& state) {
-    TfrmSearchForApp dialog(nullptr);
+    TScreenContext screen;
+    TfrmSearchForApp dialog(screen, nullptr);
     for (int i = 0; i < kApps; ++i) dialog.Apps.push_back(TApp{AppName(i), {}, {}, {}, true, 0});
     SortApps(dialog.Apps);
     dialog.show();

@@ -1,9 +1,9 @@
 // DisplayButtons with and without reading the icons, for 50 and 500
 // buttons, and without icons for 10,000 and 100,000; the layout arithmetic
 // alone for the same counts. Both should grow linearly.
-#include "config/Config.h"
-#include "layout/ButtonLayout.h"
+#include "config/ConfigStore.h"
 #include "launcher/Main.h"
+#include "layout/ButtonLayout.h"
 
 #include "config/Messages.h"
 
@@ -43,8 +43,9 @@ void BM_DisplayButtons(benchmark::State& state) {
     const bool icons = state.range(1) != 0;
     WriteButtons(count);
     QuietMessages messages;
-    TConfig config;
-    TfrmMain main(config, messages);
+    TConfigStore store(messages);
+    TScreenContext screen;
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, true);  // the stored images exist afterwards
     for (auto _ : state) main.DisplayButtons(false, false, icons);
     state.SetLabel(icons ? "with icons" : "without icons");

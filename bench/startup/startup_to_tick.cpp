@@ -1,6 +1,6 @@
 // The program's start-up up to the end of its start-up tick, then a clean
 // exit: timed as a whole process against minimal_qt.
-#include "config/Config.h"
+#include "config/ConfigStore.h"
 #include "launcher/Main.h"
 #include "ui/MessageBoxes.h"
 #include "platform/icons.h"
@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::InitIconTheme();
     TMessageBoxes messages;
-    TConfig config;
-    TfrmMain frmMain(config, messages);
+    TConfigStore store(messages);
+    TScreenContext screen;
+    TfrmMain frmMain(store, screen, messages);
     QObject::connect(&frmMain, &TfrmMain::StartupFinished, &app, &QApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

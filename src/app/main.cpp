@@ -1,18 +1,20 @@
 // The process entry: one instance per user, then the launcher window.
-#include "config/Config.h"
+#include "config/ConfigStore.h"
 #include "config/Errors.h"
+#include "edgepanel/Hover.h"
 #include "editor/EditButtonDialog.h"
 #include "editor/SearchForAppDialog.h"
-#include "edgepanel/Hover.h"
-#include "ui/BundledFonts.h"
 #include "launcher/Main.h"
-#include "ui/MessageBoxes.h"
 #include "platform/desktop.h"
 #include "platform/icons.h"
 #include "platform/quit_signal.h"
 #include "platform/single_instance.h"
 #include "settings/SettingsDialog.h"
 #include "ui/About.h"
+#include "ui/BundledFonts.h"
+#include "ui/DialogBase.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ScreenContext.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -45,35 +47,50 @@ int main(int argc, char** argv) {
     LoadBundledFonts();
     platform::InitIconTheme();
 
-    TConfig config;
+    TConfigStore store(messages);
+    TScreenContext screen;
     int result = 0;
     try {
-        TfrmMain frmMain(config, messages);
-        TfrmHover frmHover(frmMain);
-        frmMain.Hover = &frmHover;
+        TfrmMain frmMain(store, screen, messages);
+        TfrmHover frmHover(screen, store.Settings());
+        frmMain.SetEdgePanel(&frmHover);
+        QObject::connect(&frmHover, &TfrmHover::ShowRequested, &frmMain, [&frmMain] {
+            if (!frmMain.isVisible()) frmMain.DisplayTabrino();
+        });
+        QObject::connect(&store, &TConfigStore::SettingsChanged, &frmHover, &TfrmHover::SettingsChanged);
+        // An editing dialog's OK shows the launcher laid out afresh; turning
+        // to another program closes the dialog and hides the launcher.
+        const auto wire = [&frmMain](TDialogBase& dialog) {
+            QObject::connect(&dialog, &QDialog::accepted, &frmMain, &TfrmMain::DisplayTabrino);
+            QObject::connect(&dialog, &TDialogBase::ClosedOnDeactivation, &frmMain, &TfrmMain::HideTabrino);
+        };
         // The settings and the About dialog are made when first asked for
         // and kept: most runs never open them.
         std::unique_ptr<TfrmSettings> frmSettings;
-        QObject::connect(&frmMain, &TfrmMain::SettingsRequested, &frmMain, [&frmSettings, &frmMain] {
-            if (!frmSettings) frmSettings = std::make_unique<TfrmSettings>(frmMain);
+        QObject::connect(&frmMain, &TfrmMain::SettingsRequested, &frmMain, [&] {
+            if (!frmSettings) {
+                frmSettings = std::make_unique<TfrmSettings>(store, screen, frmMain.SkinManager());
+                wire(*frmSettings);
+            }
             if (!frmSettings->isVisible()) frmSettings->exec();
         });
         std::unique_ptr<TfrmAbout> frmAbout;
         frmHover.IsAboutVisible = [&frmAbout] { return frmAbout && frmAbout->isVisible(); };
-        QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmMain, [&frmAbout, &frmMain] {
-            if (!frmAbout) frmAbout = std::make_unique<TfrmAbout>(frmMain);
+        QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmMain, [&frmAbout, &screen] {
+            if (!frmAbout) frmAbout = std::make_unique<TfrmAbout>(screen);
             if (!frmAbout->isVisible()) frmAbout->exec();
         });
-        TfrmEditButton frmEditButton(frmMain, messages);
-        QObject::connect(&frmMain, &TfrmMain::EditButtonRequested, &frmEditButton, [&frmEditButton](bool edit) {
+        TfrmEditButton frmEditButton(store, screen, messages);
+        wire(frmEditButton);
+        QObject::connect(&frmMain, &TfrmMain::EditButtonRequested, &frmEditButton, [&frmEditButton](int index) {
             if (frmEditButton.isVisible()) return;
-            frmEditButton.Edit = edit;
+            frmEditButton.SetButton(index);
             frmEditButton.exec();
         });
-        frmMain.IsEditingDialogShowing = [&frmSettings, &frmEditButton] {
+        frmMain.SetEditingDialogShowing([&frmSettings, &frmEditButton] {
             return (frmSettings && frmSettings->isVisible()) || frmEditButton.isVisible();
-        };
-        TfrmSearchForApp frmSearchForApp(&frmEditButton);
+        });
+        TfrmSearchForApp frmSearchForApp(screen, &frmEditButton);
         QObject::connect(&frmEditButton, &TfrmEditButton::SearchRequested, &frmSearchForApp,
                          [&frmSearchForApp] { frmSearchForApp.exec(); });
         QObject::connect(&frmSearchForApp, &TfrmSearchForApp::ApplicationChosen, &frmEditButton,
@@ -89,8 +106,8 @@ int main(int argc, char** argv) {
         platform::QuitOnTerminationSignals([] { QApplication::quit(); });
         result = app.exec();
         frmHover.IsAboutVisible = nullptr;
-        frmMain.IsEditingDialogShowing = nullptr;
-        frmMain.Hover = nullptr;
+        frmMain.SetEditingDialogShowing(nullptr);
+        frmMain.SetEdgePanel(nullptr);
     } catch (const TFileError& error) {
         messages.ShowError(FileErrorMessage(error));
         result = 1;

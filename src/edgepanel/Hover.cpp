@@ -2,16 +2,16 @@
 
 #include "ui/EdgePanelImage.h"
 #include "edgepanel/EdgePanelPlacement.h"
-#include "launcher/Main.h"
+#include "ui/ScreenContext.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
-TfrmHover::TfrmHover(TfrmMain& main)
+TfrmHover::TfrmHover(const TScreenContext& screen, const TSettings& settings)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      main_(main) {
+      screen_(screen),
+      settings_(settings) {
     setObjectName(QStringLiteral("frmHover"));
     setWindowTitle(QStringLiteral("Tabrino"));
     // Showing the panel must not take the keyboard from the user's program.
@@ -20,36 +20,34 @@ TfrmHover::TfrmHover(TfrmMain& main)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 
-    tmrStayOnTop = std::make_unique<platform::StayOnTop>([this] { return StayOnTopWanted(); }, [this] { raise(); });
+    stayOnTop_ = std::make_unique<platform::StayOnTop>([this] { return StayOnTopWanted(); }, [this] { raise(); });
 }
 
 QRect TfrmHover::MonitorRect() const {
-    const QScreen* screen = main_.CurrentMonitor ? main_.CurrentMonitor : QGuiApplication::primaryScreen();
+    const QScreen* screen = screen_.MonitorOrPrimary();
     return screen ? screen->geometry() : QRect();
 }
 
 void TfrmHover::RepaintEdgePanel() {
-    OldTaskbarPosition = main_.TaskbarPosition;
-    const TSettings& settings = main_.Config().Settings;
-    const QSize size = EdgePanelSize(settings.EdgePanelWidth, settings.EdgePanelHeight, MonitorRect().size());
-    DrawEdgePanelImage(BackBitmap_, size.width(), size.height(), settings.EdgePanelColor, TransparentColor,
-                       settings.EdgePanelOffset, main_.TaskbarPosition);
-    setFixedSize(BackBitmap_.size());
-    setMask(ShapeFromKeyColor(BackBitmap_, TransparentColor));
+    drawnTaskbar_ = screen_.TaskbarPosition();
+    drawnColor_ = settings_.EdgePanelColor;
+    const QSize size = EdgePanelSize(settings_.EdgePanelWidth, settings_.EdgePanelHeight, MonitorRect().size());
+    DrawEdgePanelImage(backBitmap_, size.width(), size.height(), settings_.EdgePanelColor, TransparentColor,
+                       settings_.EdgePanelOffset, drawnTaskbar_);
+    setFixedSize(backBitmap_.size());
+    setMask(ShapeFromKeyColor(backBitmap_, TransparentColor));
     update();
 }
 
 void TfrmHover::PositionOnScreen() {
-    main_.TaskbarPosition = platform::DetectTaskbarPosition();
-    const TSettings& settings = main_.Config().Settings;
     // A monitor narrower or lower than the panel asks for a smaller one.
     const bool sizeChanged =
-        EdgePanelSize(settings.EdgePanelWidth, settings.EdgePanelHeight, MonitorRect().size()) != size();
-    if (main_.TaskbarPosition != OldTaskbarPosition || sizeChanged) RepaintEdgePanel();
-    if (main_.CurrentMonitor) {
-        const QRect monitor = main_.CurrentMonitor->geometry();
-        move(EdgePanelLeft(monitor, width(), settings.EdgePanelOffset),
-             EdgePanelTop(monitor, height(), main_.TaskbarPosition));
+        EdgePanelSize(settings_.EdgePanelWidth, settings_.EdgePanelHeight, MonitorRect().size()) != size();
+    if (screen_.TaskbarPosition() != drawnTaskbar_ || sizeChanged) RepaintEdgePanel();
+    if (const QScreen* screen = screen_.CurrentMonitor()) {
+        const QRect monitor = screen->geometry();
+        move(EdgePanelLeft(monitor, width(), settings_.EdgePanelOffset),
+             EdgePanelTop(monitor, height(), screen_.TaskbarPosition()));
     }
     update();
 }
@@ -59,16 +57,20 @@ void TfrmHover::ResumeRepaint() {
     repaint();
 }
 
+void TfrmHover::SettingsChanged() {
+    if (settings_.EdgePanelColor != drawnColor_) RepaintEdgePanel();
+}
+
 void TfrmHover::showEvent(QShowEvent* event) {
     RepaintEdgePanel();
     PositionOnScreen();
-    tmrStayOnTop->Watch(winId());
+    stayOnTop_->Watch(winId());
     QWidget::showEvent(event);
 }
 
 void TfrmHover::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, BackBitmap_);
+    painter.drawImage(0, 0, backBitmap_);
 }
 
 void TfrmHover::mousePressEvent(QMouseEvent* event) {
@@ -82,17 +84,16 @@ void TfrmHover::enterEvent(QEnterEvent* event) {
 }
 
 void TfrmHover::imgMainClick() {
-    if (main_.Config().Settings.MouseDisplayAction == 1) ShowLauncher();
+    if (settings_.MouseDisplayAction == 1) ShowLauncher();
 }
 
 void TfrmHover::imgMainMouseEnter() {
-    if (main_.Config().Settings.MouseDisplayAction == 0) ShowLauncher();
+    if (settings_.MouseDisplayAction == 0) ShowLauncher();
 }
 
 void TfrmHover::ShowLauncher() {
-    if (isVisible() && !main_.isVisible()) main_.DisplayTabrino();
+    // A panel that is hidden stands for a launcher that shows.
+    if (isVisible()) Q_EMIT ShowRequested();
 }
 
-bool TfrmHover::StayOnTopWanted() const {
-    return isVisible() && !main_.isVisible() && !(IsAboutVisible && IsAboutVisible());
-}
+bool TfrmHover::StayOnTopWanted() const { return isVisible() && !(IsAboutVisible && IsAboutVisible()); }

@@ -1,7 +1,8 @@
 #pragma once
 // The edge panel: a small shaped tab against an edge of the current monitor
-// that brings the launcher back, on a click or on pointing alone.
+// that asks for the launcher, on a click or on pointing alone.
 
+#include "config/Settings.h"
 #include "platform/stay_on_top.h"
 #include "platform/taskbar.h"
 
@@ -10,32 +11,38 @@
 #include <functional>
 #include <memory>
 
-class TfrmMain;
+class TScreenContext;
 
 class TfrmHover : public QWidget {
     Q_OBJECT
 public:
-    // Created hidden; showing it draws and places it.
-    explicit TfrmHover(TfrmMain& main);
+    // Created hidden; showing it draws and places it on the screen
+    // context's monitor, by the settings.
+    TfrmHover(const TScreenContext& screen, const TSettings& settings);
 
     // Draws the strip afresh from the settings and gives the window its
     // shape and size.
     void RepaintEdgePanel();
-    // Moves the window to its place on the main window's current monitor;
-    // with no monitor known it stays where it is.
+    // Moves the window to its place on the current monitor; with no
+    // monitor known it stays where it is.
     void PositionOnScreen();
 
     // True while the About dialog is showing; the panel is then not raised
     // over it. Unset means no About dialog.
     std::function<bool()> IsAboutVisible;
 
-    const QImage& BackBitmap() const { return BackBitmap_; }
-    platform::TTaskbarPosition OldTaskbarPosition = platform::ttpBottomOrSide;
+    const QImage& BackBitmap() const { return backBitmap_; }
 
 public Q_SLOTS:
     // After the machine wakes: a resume can leave the window without its
     // picture.
     void ResumeRepaint();
+    // New settings: a new colour shows at once.
+    void SettingsChanged();
+
+Q_SIGNALS:
+    // Clicked or pointed at, as the settings ask, while showing.
+    void ShowRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,7 +58,11 @@ private:
     void ShowLauncher();
     QRect MonitorRect() const;
 
-    TfrmMain& main_;
-    QImage BackBitmap_;
-    std::unique_ptr<platform::StayOnTop> tmrStayOnTop;
+    const TScreenContext& screen_;
+    const TSettings& settings_;
+    QImage backBitmap_;
+    // What the picture was drawn for.
+    platform::TTaskbarPosition drawnTaskbar_ = platform::ttpBottomOrSide;
+    TColor drawnColor_ = 0;
+    std::unique_ptr<platform::StayOnTop> stayOnTop_;
 };

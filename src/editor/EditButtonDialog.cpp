@@ -1,19 +1,17 @@
 #include "editor/EditButtonDialog.h"
 
 #include "config/ButtonList.h"
-#include "config/Errors.h"
+#include "config/ConfigStore.h"
 #include "config/GroupList.h"
 #include "config/Scaling.h"
 #include "config/Scrambler.h"
 #include "config/TextHelpers.h"
 #include "editor/ButtonPlacing.h"
+#include "platform/shortcuts.h"
 #include "ui/Fonts.h"
 #include "ui/GlyphList.h"
-#include "launcher/Main.h"
 #include "ui/PleaseWaitPanel.h"
-#include "platform/shortcuts.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,20 +48,17 @@ QString UnscramblableMessage(const QString& character) {
 
 }  // namespace
 
-TfrmEditButton::TfrmEditButton(TfrmMain& main, IMessages& messages)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
-      main_(main),
+TfrmEditButton::TfrmEditButton(TConfigStore& store, const TScreenContext& screen, IMessages& messages)
+    : TDialogBase(screen, nullptr,
+                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                      Qt::MSWindowsFixedSizeDialogHint),
+      store_(store),
       messages_(messages) {
     setObjectName(QStringLiteral("frmEditButton"));
     setWindowTitle(QStringLiteral("Add Button"));
-    setModal(true);
     odFile = [this] { return QFileDialog::getOpenFileName(this); };
     pdFolder = [this] { return QFileDialog::getExistingDirectory(this); };
     BuildControls();
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationInactive) ApplicationEventsDeactivate();
-    });
 }
 
 void TfrmEditButton::BuildControls() {
@@ -114,11 +107,6 @@ void TfrmEditButton::BuildControls() {
     edtCaption = lineEdit("edtCaption");
     cbxGroup = new QComboBox(this);
     cbxGroup->setObjectName(QStringLiteral("cbxGroup"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     kinds_ = new QButtonGroup(this);
     for (QRadioButton* kind : {rbnOpenApp, rbnOpenFile, rbnOpenFolder, rbnOpenWebsite}) kinds_->addButton(kind);
 
@@ -211,18 +199,15 @@ void TfrmEditButton::BuildControls() {
     }
     gap(6);
     {
-        auto* bottom = new QHBoxLayout();
+        QHBoxLayout* bottom = AddOkCancelRow();
         track(bottom, 0, 8);
-        bottom->addStretch(1);
-        bottom->addWidget(btnOK);
-        bottom->addWidget(btnCancel);
         root->addLayout(bottom);
+        btnOK->setDefault(true);
     }
 
     panPleaseWait = new TPleaseWaitPanel(this);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmEditButton::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(sbSearchForApp, &QToolButton::clicked, this, &TfrmEditButton::sbSearchForAppClick);
     connect(sbOpenFile, &QToolButton::clicked, this, &TfrmEditButton::sbOpenFileClick);
     connect(sbOpenFolder, &QToolButton::clicked, this, &TfrmEditButton::sbOpenFolderClick);
@@ -232,10 +217,7 @@ void TfrmEditButton::BuildControls() {
     connect(rbnOpenWebsite, &QRadioButton::clicked, this, [this] { KindClick(edtWebsiteLocation); });
 }
 
-int TfrmEditButton::Scaled(int value) const { return MulDiv(value, ppi_, 96); }
-
 void TfrmEditButton::ApplyScale(int ppi) {
-    ppi_ = ppi;
     setFont(OpenSansPixels(Scaled(12)));
     layouts_.Apply(ppi);
     // The boxes line up with the radio buttons' captions.
@@ -267,22 +249,11 @@ void TfrmEditButton::ApplyScale(int ppi) {
     for (QPushButton* b : {btnOK, btnCancel}) b->setMinimumWidth(Scaled(80));
 }
 
-void TfrmEditButton::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        FormShow();
-        adjustSize();
-        const QScreen* screen = main_.CurrentMonitor ? main_.CurrentMonitor : QGuiApplication::primaryScreen();
-        if (screen) move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    QDialog::showEvent(event);
-}
-
 void TfrmEditButton::FormShow() {
-    ApplyScale(TfrmMain::PixelsPerInch(main_.CurrentMonitor));
     HidePleaseWait();
 
     cbxGroup->clear();
-    const QStringList groups = SplitGroups(main_.Config().Settings.Groups);
+    const QStringList groups = SplitGroups(store_.Settings().Groups);
     cbxGroup->addItems(groups);
 
     for (QLineEdit* box : {edtApp, edtFileLocation, edtFileParams, edtFolderLocation, edtWebsiteLocation}) box->clear();
@@ -291,14 +262,11 @@ void TfrmEditButton::FormShow() {
     AppLinkFile.clear();
     ShowWebsiteKind(false);
 
-    if (Edit) {
-        const int index = ButtonIndexOfControl(main_.Config().ButtonList, main_.SelectedButton);
-        // A button that is no longer in the list cannot be edited; the
-        // dialog adds one instead of writing into another button.
-        if (index < 0) Edit = false;
-        else ShowButton(index);
-    }
-    if (!Edit) {
+    // A button that is no longer in the list cannot be edited; the dialog
+    // adds one instead of writing into another button.
+    edit_ = buttonToEdit_ >= 0 && size_t(buttonToEdit_) < store_.Buttons().size();
+    if (edit_) ShowButton(buttonToEdit_);
+    if (!edit_) {
         setWindowTitle(QStringLiteral("Add Button"));
         edtCaption->clear();
         OrigGroup.clear();
@@ -308,12 +276,13 @@ void TfrmEditButton::FormShow() {
         edtApp->setFocus();
         cbxGroup->setCurrentIndex(groups.size() == 1 ? 0 : -1);
     }
+    adjustSize();
 }
 
 void TfrmEditButton::ShowButton(int index) {
     setWindowTitle(QStringLiteral("Edit Button"));
     ButtonListIndex = index;
-    const TButtonOption& entry = *main_.Config().ButtonList[size_t(index)];
+    const TButtonOption& entry = *store_.Buttons()[size_t(index)];
     switch (entry.OpenType) {
     case otApp: {
         rbnOpenApp->setChecked(true);
@@ -413,7 +382,7 @@ void TfrmEditButton::sbOpenFileClick() {
     const QString path = odFile ? odFile() : QString();
     if (!path.isEmpty()) {
         edtFileLocation->setText(QDir::toNativeSeparators(path));
-        if (!Edit || edtCaption->text().isEmpty())
+        if (!edit_ || edtCaption->text().isEmpty())
             edtCaption->setText(RemoveExtension(ExtractNameFromPath(edtFileLocation->text())));
     }
     FileFolderDialogShowing = false;
@@ -424,7 +393,7 @@ void TfrmEditButton::sbOpenFolderClick() {
     const QString path = pdFolder ? pdFolder() : QString();
     if (!path.isEmpty()) {
         edtFolderLocation->setText(QDir::toNativeSeparators(path));
-        if (!Edit || edtCaption->text().isEmpty()) edtCaption->setText(ExtractNameFromPath(edtFolderLocation->text()));
+        if (!edit_ || edtCaption->text().isEmpty()) edtCaption->setText(ExtractNameFromPath(edtFolderLocation->text()));
     }
     FileFolderDialogShowing = false;
 }
@@ -473,7 +442,7 @@ void TfrmEditButton::btnOKClick() {
     }
     const QString params = TrimBlanks(edtFileParams->text());
     // Unchanged parameters are written back as they were stored, whatever key made them.
-    const bool paramsUnchanged = Edit && main_.Config().ButtonList[size_t(ButtonListIndex)]->Params == params;
+    const bool paramsUnchanged = edit_ && store_.Buttons()[size_t(ButtonListIndex)]->Params == params;
     if (rbnOpenFile->isChecked() && !paramsUnchanged) {
         // Buttons.cfg keeps parameters scrambled, and the scrambler carries
         // only the lower characters; anything else would come back changed.
@@ -481,8 +450,8 @@ void TfrmEditButton::btnOKClick() {
         if (bad >= 0) return Refuse(edtFileParams, UnscramblableMessage(CharacterAt(params, bad)));
     }
 
-    TButtonList& list = main_.Config().ButtonList;
-    if (!Edit) {
+    TButtonList& list = store_.Buttons();
+    if (!edit_) {
         list.push_back(std::make_unique<TButtonOption>());
         ButtonListIndex = int(list.size()) - 1;
     }
@@ -501,30 +470,12 @@ void TfrmEditButton::btnOKClick() {
     }
     entry.Caption = caption;
     entry.Group = cbxGroup->currentText();
-    ButtonListIndex = PlaceButton(list, ButtonListIndex, Edit, OrigGroup);
+    ButtonListIndex = PlaceButton(list, ButtonListIndex, edit_, OrigGroup);
 
-    StoreButtons();
-    main_.ReformatFormOnDisplay = true;
-    main_.DisplayTabrino();
+    store_.StoreButtons();
     accept();
 }
 
-void TfrmEditButton::StoreButtons() {
-    TConfig& config = main_.Config();
-    const QString& groups = config.Settings.Groups;
-    try {
-        SaveButtons(config.ButtonList, config.SettingsFolder(), groups);
-        ReloadButtons(config.ButtonList, config.SettingsFolder(), groups);
-    } catch (const TFileError& error) {
-        messages_.ShowError(FileErrorMessage(error));
-        // The change stays in memory, in group order as a reload would
-        // give it, so the launcher shows it and the next save keeps it.
-        RegroupButtons(config.ButtonList, SplitGroups(groups));
-    }
-}
+bool TfrmEditButton::StaysOpenOnDeactivation() const { return FileFolderDialogShowing; }
 
-void TfrmEditButton::ApplicationEventsDeactivate() {
-    if (!isVisible() || FileFolderDialogShowing) return;
-    reject();
-    main_.HideTabrino();
-}
+void TfrmEditButton::SetButton(int index) { buttonToEdit_ = index; }

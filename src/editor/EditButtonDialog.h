@@ -1,13 +1,12 @@
 #pragma once
 // The dialog that adds a launcher button or edits one: what the button
-// opens, its text and its group. OK stores the button list and shows the
-// launcher laid out afresh.
+// opens, its text and its group. OK stores the button list.
 
 #include "config/Messages.h"
 
+#include "ui/DialogBase.h"
 #include "ui/ScaledLayouts.h"
 
-#include <QDialog>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -25,16 +24,17 @@ class QPushButton;
 class QRadioButton;
 class QSpacerItem;
 class QToolButton;
-class TfrmMain;
+class TConfigStore;
 
-class TfrmEditButton : public QDialog {
+class TfrmEditButton : public TDialogBase {
     Q_OBJECT
 public:
-    TfrmEditButton(TfrmMain& main, IMessages& messages);
+    // OK writes the buttons through the store.
+    TfrmEditButton(TConfigStore& store, const TScreenContext& screen, IMessages& messages);
 
-    // Set before showing: true edits the button of the main window's
-    // SelectedButton, false adds a button.
-    bool Edit = false;
+    // Before showing: the index in the button list of the button to edit,
+    // or -1 to add a button.
+    void SetButton(int index);
     // The shortcut of the chosen application.
     QString AppLinkFile;
 
@@ -70,19 +70,12 @@ public:
     QLineEdit* edtWebsiteLocation = nullptr;
     QLineEdit* edtCaption = nullptr;
     QComboBox* cbxGroup = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
     TPleaseWaitPanel* panPleaseWait = nullptr;
 
     void btnOKClick();
     void sbOpenFileClick();
     void sbOpenFolderClick();
     void sbSearchForAppClick();
-    // The program stopped being the active application.
-    void ApplicationEventsDeactivate();
-
-    // A length at 96 dpi on the launcher's monitor.
-    int Scaled(int value) const;
 
 Q_SIGNALS:
     // The search button was pressed and the dialog now waits under its
@@ -90,13 +83,14 @@ Q_SIGNALS:
     void SearchRequested();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void ApplyScale(int ppi) override;
+    void FormShow() override;
+    // While a file or folder picker is open.
+    bool StaysOpenOnDeactivation() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
-    void ApplyScale(int ppi);
-    void FormShow();
     void ShowButton(int index);
     void EnableKindControls();
     void ShowWebsiteKind(bool visible);
@@ -104,11 +98,11 @@ private:
     void edtAppExit();
     // Shows a refused input's message and hands the focus to its control.
     void Refuse(QWidget* control, const QString& message);
-    void StoreButtons();
 
-    TfrmMain& main_;
+    TConfigStore& store_;
     IMessages& messages_;
-    int ppi_ = 96;
+    int buttonToEdit_ = -1;
+    bool edit_ = false;
     QButtonGroup* kinds_ = nullptr;
     TScaledLayouts layouts_;
     std::vector<QWidget*> indents_;

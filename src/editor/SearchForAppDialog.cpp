@@ -1,11 +1,10 @@
 #include "editor/SearchForAppDialog.h"
 
-#include "config/Scaling.h"
 #include "editor/AppListModel.h"
 #include "editor/GetAppsThread.h"
-#include "ui/Fonts.h"
-#include "launcher/Main.h"
 #include "platform/icons.h"
+#include "ui/Fonts.h"
+#include "ui/ScreenContext.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,12 +25,11 @@ namespace {
 constexpr int kIconSliceMs = 8;
 }  // namespace
 
-TfrmSearchForApp::TfrmSearchForApp(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+TfrmSearchForApp::TfrmSearchForApp(const TScreenContext& screen, QWidget* owner)
+    : TDialogBase(screen, owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       AppFolders(DefaultAppFolders()) {
     setObjectName(QStringLiteral("frmSearchForApp"));
     setWindowTitle(QStringLiteral("Search For Application"));
-    setModal(true);
 
     model_ = new TAppListModel(Apps, this);
     asgApps = new QTableView(this);
@@ -66,11 +62,6 @@ TfrmSearchForApp::TfrmSearchForApp(QWidget* owner)
     edtSearch->installEventFilter(this);
     auto* lblSearch = new QLabel(QStringLiteral("Search:"), this);
     lblSearch->setBuddy(edtSearch);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     tmrSearch = new QTimer(this);
     tmrSearch->setSingleShot(true);
@@ -84,28 +75,20 @@ TfrmSearchForApp::TfrmSearchForApp(QWidget* owner)
     search->addWidget(edtSearch, 1);
     root->addLayout(search);
     root->addWidget(asgApps, 1);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    root->addLayout(buttons);
+    root->addLayout(AddOkCancelRow());
+    btnOK->setDefault(true);
 
     connect(edtSearch, &QLineEdit::textChanged, this, &TfrmSearchForApp::edtSearchChange);
     connect(tmrSearch, &QTimer::timeout, this, &TfrmSearchForApp::tmrSearchTimer);
     connect(tmrIcons_, &QTimer::timeout, this, &TfrmSearchForApp::LoadIconSlice);
     connect(btnOK, &QPushButton::clicked, this, &TfrmSearchForApp::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(asgApps, &QAbstractItemView::doubleClicked, this, [this] {
         if (btnOK->isEnabled()) btnOKClick();
     });
     connect(asgApps->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmSearchForApp::UpdateOK);
     connect(model_, &QAbstractItemModel::modelReset, this, &TfrmSearchForApp::UpdateOK);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationInactive) ApplicationEventsDeactivate();
-    });
 
-    const QWidget* screenOf = owner ? owner : this;
-    ApplyScale(TfrmMain::PixelsPerInch(screenOf->screen()));
+    ScaleToMonitor();
     UpdateOK();
 }
 
@@ -118,8 +101,6 @@ TfrmSearchForApp::~TfrmSearchForApp() {
         delete thread;
     }
 }
-
-int TfrmSearchForApp::Scaled(int value) const { return MulDiv(value, ppi_, 96); }
 
 void TfrmSearchForApp::StartScan(QThread::Priority priority) {
     if (ScanRunning()) return;
@@ -149,7 +130,7 @@ void TfrmSearchForApp::ScanFinished(TGetAppsThread* thread) {
 
 int TfrmSearchForApp::exec() {
     if (waitLoop_ || isVisible()) return QDialog::Rejected;  // asked again while the list is being made
-    ApplyScale(TfrmMain::PixelsPerInch((parentWidget() ? parentWidget() : this)->screen()));
+    ScaleToMonitor();
     if (!ScanRunning()) StartScan(QThread::NormalPriority);
     if (ScanRunning()) {
         QEventLoop loop;
@@ -157,7 +138,7 @@ int TfrmSearchForApp::exec() {
         loop.exec();
         waitLoop_ = nullptr;
     }
-    FormShow();
+    ShowList();
     Q_EMIT ListReady();
     // The Edit Button dialog closed meanwhile (the program lost the focus):
     // there is nobody to hand a choice to.
@@ -165,7 +146,7 @@ int TfrmSearchForApp::exec() {
     return QDialog::exec();
 }
 
-void TfrmSearchForApp::FormShow() {
+void TfrmSearchForApp::ShowList() {
     CanSearch = false;
     OKClicked = false;
     tmrSearch->stop();
@@ -185,14 +166,11 @@ void TfrmSearchForApp::FillGrid() {
     UpdateOK();
 }
 
-void TfrmSearchForApp::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) edtSearch->setFocus();
-    QDialog::showEvent(event);
-}
+void TfrmSearchForApp::FormShow() { edtSearch->setFocus(); }
 
 void TfrmSearchForApp::ApplyScale(int ppi) {
-    if (ppi == ppi_ && iconSize_ > 0) return;
-    ppi_ = ppi;
+    if (ppi == scaledFor_) return;
+    scaledFor_ = ppi;
     setFont(OpenSansPixels(Scaled(12)));
     const int m = Scaled(10);
     layout()->setContentsMargins(m, m, m, m);
@@ -257,10 +235,6 @@ void TfrmSearchForApp::done(int result) {
     CanSearch = false;
     QDialog::done(result);
     if (!OKClicked) Q_EMIT ClosedWithoutChoice();
-}
-
-void TfrmSearchForApp::ApplicationEventsDeactivate() {
-    if (isVisible()) reject();
 }
 
 bool TfrmSearchForApp::eventFilter(QObject* watched, QEvent* event) {

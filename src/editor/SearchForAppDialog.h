@@ -5,8 +5,8 @@
 
 #include "config/Images.h"
 #include "editor/AppList.h"
+#include "ui/DialogBase.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QThread>
 #include <atomic>
@@ -20,10 +20,11 @@ class QTimer;
 class TAppListModel;
 class TGetAppsThread;
 
-class TfrmSearchForApp : public QDialog {
+class TfrmSearchForApp : public TDialogBase {
     Q_OBJECT
 public:
-    explicit TfrmSearchForApp(QWidget* owner);
+    // Shows over the owner, scaled for the owner's monitor.
+    TfrmSearchForApp(const TScreenContext& screen, QWidget* owner);
     ~TfrmSearchForApp() override;
 
     // Starts a scan unless one runs. The list stays as it is until the
@@ -48,8 +49,6 @@ public:
     QTableView* asgApps = nullptr;
     QLabel* panNoneFound = nullptr;
     QLineEdit* edtSearch = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
     QTimer* tmrSearch = nullptr;
 
     void edtSearchChange();
@@ -66,25 +65,25 @@ Q_SIGNALS:
     void ListReady();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void ApplyScale(int ppi) override;
+    void FormShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ScanFinished(TGetAppsThread* thread);
-    void FormShow();
+    // Fills the grid afresh with the whole list and clears the search.
+    void ShowList();
     void FillGrid();
-    void ApplyScale(int ppi);
-    int Scaled(int value) const;
     void UpdateOK();
     void RestartIcons();
     void LoadIconSlice();
     bool LoadAppIcon(int index);
-    void ApplicationEventsDeactivate();
 
     TAppListModel* model_ = nullptr;
     QPointer<TGetAppsThread> thread_;
     QEventLoop* waitLoop_ = nullptr;
-    int ppi_ = 96;
+    // The dpi the controls were laid out for.
+    int scaledFor_ = 0;
     int iconSize_ = 0;
     TImageLists iconLists_;
     QTimer* tmrIcons_ = nullptr;

@@ -1,6 +1,5 @@
 #include "launcher/Main.h"
 
-#include "config/Errors.h"
 #include "config/Messages.h"
 #include "config/Scaling.h"
 #include "layout/BottomBarLayout.h"
@@ -51,29 +50,10 @@ namespace {
 const QString kNoAccess = QStringLiteral("You do not have access rights to alter the settings.");
 const QString kNoAccessToAdd = QStringLiteral("You do not have access rights to add buttons.");
 
-QScreen* ScreenNearest(const QPoint& point) {
-    QScreen* nearest = QGuiApplication::primaryScreen();
-    qint64 best = -1;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        const qint64 dx = point.x() < g.left() ? g.left() - point.x() : std::max(0, point.x() - g.right());
-        const qint64 dy = point.y() < g.top() ? g.top() - point.y() : std::max(0, point.y() - g.bottom());
-        const qint64 distance = dx * dx + dy * dy;
-        if (best < 0 || distance < best) {
-            best = distance;
-            nearest = screen;
-        }
-    }
-    return nearest;
-}
-
 }  // namespace
 
-int TfrmMain::PixelsPerInch(const QScreen* screen) {
-    return screen ? qRound(screen->logicalDotsPerInch()) : 96;
-}
-
-TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), config_(config), messages_(messages) {
+TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messages)
+    : QWidget(nullptr), store_(store), config_(store.Config()), screen_(screen), messages_(messages) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tabrino"));
     setWindowIcon(ProductIcon());
@@ -92,11 +72,8 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     connect(tmrStartup, &QTimer::timeout, this, &TfrmMain::tmrStartupTimer);
     tmrStartup->start();
 
-    config_.Location = ChooseSettingsFolder();
-    config_.Settings.LoadSettings(config_.SettingsFolder(), TFontSpec(), messages_);
-    TaskbarPosition = platform::DetectTaskbarPosition();
+    store_.LoadSettings();
     skins_.Activate(config_.Settings.Theme);
-    CurrentMonitor = ScreenNearest(QPoint(0, 0));
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
@@ -184,10 +161,13 @@ TfrmMain::TfrmMain(TConfig& config, IMessages& messages) : QWidget(nullptr), con
     connect(qApp, &QGuiApplication::screenRemoved, this, &TfrmMain::ScreensChanged);
     MouseLogger = std::make_unique<platform::MouseHook>([this](int x, int y) { MouseLoggerMouseMove(QPoint(x, y)); });
     platform::ListenForPowerEvents([this] {
-        if (Hover) Hover->ResumeRepaint();
+        if (hover_) hover_->ResumeRepaint();
     });
 
-    LoadButtons(config_.ButtonList, config_.SettingsFolder(), config_.Settings.Groups);
+    store_.LoadButtons();
+    // What the dialogs change shows laid out afresh the next time.
+    connect(&store_, &TConfigStore::ButtonsChanged, this, [this] { reformatFormOnDisplay_ = true; });
+    connect(&store_, &TConfigStore::SettingsChanged, this, [this] { reformatFormOnDisplay_ = true; });
     CreateTray();
 }
 
@@ -199,7 +179,6 @@ TfrmMain::~TfrmMain() {
     FreeBalloon();
     // The controls go with the window; the records with the list.
     for (auto& option : config_.ButtonList) option->Button = nullptr;
-    config_.ButtonList.clear();
     delete popTray;
 }
 
@@ -227,7 +206,7 @@ void TfrmMain::CreateTray() {
 }
 
 void TfrmMain::popTrayPopup() {
-    popTray->setFont(MakeFont(TFontSpec(), MulDiv(10, PixelsPerInch(CurrentMonitor), 96)));
+    popTray->setFont(MakeFont(TFontSpec(), MulDiv(10, screen_.PixelsPerInch(), 96)));
 }
 
 void TfrmMain::miSettingsClick() {
@@ -241,17 +220,17 @@ void TfrmMain::miSettingsClick() {
 void TfrmMain::tmrStartupTimer() {
     SetMouseLoggerActive(true);
     MouseLoggerMouseMove(QCursor::pos());
-    OldPixelsPerInch = PixelsPerInch(CurrentMonitor);
+    oldPixelsPerInch_ = screen_.PixelsPerInch();
     // The buttons and their icons wait for the first showing: until the
     // user opens the launcher they would only cost time and memory.
-    ReformatFormOnDisplay = true;
+    reformatFormOnDisplay_ = true;
     HideTabrino();
-    if (config_.Settings.FirstRun && Hover) {
-        Balloon = new TfrmBalloon(this, *Hover, TaskbarPosition, PixelsPerInch(CurrentMonitor));
+    if (config_.Settings.FirstRun && hover_) {
+        Balloon = new TfrmBalloon(this, *hover_, screen_.TaskbarPosition(), screen_.PixelsPerInch());
         Balloon->show();
     }
-    imageLists_.SelectSystemImageList(false, platform::LargeIconSize(PixelsPerInch(CurrentMonitor)));
-    Started = true;
+    imageLists_.SelectSystemImageList(false, platform::LargeIconSize(screen_.PixelsPerInch()));
+    started_ = true;
     WebUpdateThread = std::make_unique<TWebUpdateThread>(TUpdateSources::Defaults());
     WebUpdateThread->OnDownloadReady = [this](const QString& path) { ReportDownloadReady(path); };
     WebUpdateThread->start(QThread::LowestPriority);
@@ -298,21 +277,19 @@ void TfrmMain::lblUpdate2LinkClick() {
 }
 
 void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {
-    CurrentMonitor = ScreenNearest(point);
-    const int number = int(QGuiApplication::screens().indexOf(CurrentMonitor));
-    if (number == CurrentMonitorNum) return;
+    if (!screen_.MoveTo(point)) return;
     FreeBalloon();
-    CurrentMonitorNum = number;
-    if (Hover) Hover->PositionOnScreen();
+    screen_.DetectTaskbarPosition();
+    if (hover_) hover_->PositionOnScreen();
     if (isVisible()) return;
-    const int ppi = PixelsPerInch(CurrentMonitor);
-    if (ppi == OldPixelsPerInch) {
+    const int ppi = screen_.PixelsPerInch();
+    if (ppi == oldPixelsPerInch_) {
         // Fits the height to the new work area, as a full layout that is
         // due anyway will.
-        if (!ReformatFormOnDisplay) DisplayButtons(false, false, false);
+        if (!reformatFormOnDisplay_) DisplayButtons(false, false, false);
     } else {
-        ReformatFormOnDisplay = true;
-        OldPixelsPerInch = ppi;
+        reformatFormOnDisplay_ = true;
+        oldPixelsPerInch_ = ppi;
     }
 }
 
@@ -324,10 +301,11 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     LeaveMoveMode();
     if (!KeepVisible) hide();
     const TSettings& settings = config_.Settings;
-    const int ppi = PixelsPerInch(CurrentMonitor);
+    const int ppi = screen_.PixelsPerInch();
     const TScaledMetrics m = ScaleMetrics(settings, ppi);
-    MaxScreenHeight = CurrentMonitor ? CurrentMonitor->availableGeometry().height() : 768;
-    MaxScreenWidth = CurrentMonitor ? CurrentMonitor->availableGeometry().width() : 1024;
+    const QScreen* monitor = screen_.CurrentMonitor();
+    maxScreenHeight_ = monitor ? monitor->availableGeometry().height() : 768;
+    maxScreenWidth_ = monitor ? monitor->availableGeometry().width() : 1024;
     const QFont headerFont = MakeFont(settings.HeaderFont, m.HeaderFontSize);
     const QFont buttonFont = MakeFont(settings.ButtonFont, m.ButtonFontSize);
 
@@ -352,8 +330,8 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     probe.setFont(headerFont);
     probe.setText(QStringLiteral("Xg"));
     const int headerHeight = probe.sizeHint().height();
-    const TButtonLayout layout = LayoutButtons(m, groups, headerHeight, MaxScreenHeight,
-                                               BottomButtonHeight(ppi), ScrollBarWidth(), MaxScreenWidth);
+    const TButtonLayout layout = LayoutButtons(m, groups, headerHeight, maxScreenHeight_,
+                                               BottomButtonHeight(ppi), ScrollBarWidth(), maxScreenWidth_);
 
     const QColor ruleColor = skins_.ButtonTextColor();
     for (const THeaderPlace& place : layout.Headers) {
@@ -385,13 +363,13 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     ScrollBox->setGeometry(m.M, m.M, layout.ScrollBoxWidth, layout.ScrollBoxHeight);
     const int contentHeight = layout.Buttons.empty() ? 0 : layout.Buttons.back().Top + m.H;
     scrollContent_->resize(layout.ContentWidth - (layout.Scrolls ? ScrollBarWidth() : 0), contentHeight);
-    ActualFormWidth = layout.WindowWidth;
+    actualFormWidth_ = layout.WindowWidth;
     PositionBottomPanel();
 
-    if (!KeepVisible && Started && CurrentMonitor) {
-        const QRect monitor = CurrentMonitor->geometry();
-        move(monitor.left() + RoundHalfEven(monitor.width() / 2.0 - ActualFormWidth / 2.0),
-             LauncherTop(TaskbarPosition, monitor, height()));
+    if (!KeepVisible && started_ && monitor) {
+        const QRect area = monitor->geometry();
+        move(area.left() + RoundHalfEven(area.width() / 2.0 - actualFormWidth_ / 2.0),
+             LauncherTop(screen_.TaskbarPosition(), area, height()));
         if (ReturnVisible) show();
     }
 }
@@ -404,7 +382,7 @@ TfraGroupHeader* TfrmMain::FindGroupHeader(const QString& group) const {
 
 void TfrmMain::ArrangeButtons() {
     const TSettings& settings = config_.Settings;
-    const int ppi = PixelsPerInch(CurrentMonitor);
+    const int ppi = screen_.PixelsPerInch();
     const TScaledMetrics m = ScaleMetrics(settings, ppi);
     ScrollBox->verticalScrollBar()->setValue(0);
 
@@ -413,8 +391,8 @@ void TfrmMain::ArrangeButtons() {
     int headerHeight = 0;
     for (QObject* child : scrollContent_->children())
         if (auto* header = qobject_cast<TfraGroupHeader*>(child)) headerHeight = header->height();
-    const TButtonLayout layout = LayoutButtons(m, groups, headerHeight, MaxScreenHeight,
-                                               BottomButtonHeight(ppi), ScrollBarWidth(), MaxScreenWidth);
+    const TButtonLayout layout = LayoutButtons(m, groups, headerHeight, maxScreenHeight_,
+                                               BottomButtonHeight(ppi), ScrollBarWidth(), maxScreenWidth_);
 
     QSet<QString> used;
     for (const THeaderPlace& place : layout.Headers) {
@@ -439,12 +417,12 @@ void TfrmMain::ArrangeButtons() {
     scrollContent_->resize(layout.ContentWidth - (layout.Scrolls ? ScrollBarWidth() : 0), contentHeight);
     for (QObject* child : scrollContent_->children())
         if (auto* header = qobject_cast<TfraGroupHeader*>(child)) header->resize(layout.ContentWidth, header->height());
-    ActualFormWidth = layout.WindowWidth;
+    actualFormWidth_ = layout.WindowWidth;
     PositionBottomPanel();
 }
 
 void TfrmMain::PositionBottomPanel() {
-    const int ppi = PixelsPerInch(CurrentMonitor);
+    const int ppi = screen_.PixelsPerInch();
     TBottomBarInput in;
     in.WindowWidth = width();
     in.WindowHeight = height();
@@ -486,29 +464,33 @@ void TfrmMain::PositionBottomPanel() {
 
 void TfrmMain::DisplayTabrino() {
     if (Balloon && Balloon->isVisible()) FreeBalloon();
-    if (ReformatFormOnDisplay) {
+    if (reformatFormOnDisplay_) {
         DisplayButtons(false, false, true);
-        ReformatFormOnDisplay = false;
+        reformatFormOnDisplay_ = false;
     }
-    if (!CurrentMonitor) return;
-    const QRect monitor = CurrentMonitor->geometry();
-    move(LauncherLeft(config_.Settings.EdgePanelOffset, monitor, ActualFormWidth),
-         LauncherTop(TaskbarPosition, monitor, height()));
+    if (!screen_.CurrentMonitor()) return;
+    const QRect monitor = screen_.CurrentMonitor()->geometry();
+    move(LauncherLeft(config_.Settings.EdgePanelOffset, monitor, actualFormWidth_),
+         LauncherTop(screen_.TaskbarPosition(), monitor, height()));
     ScrollBox->verticalScrollBar()->setValue(0);
     setFocus();
     // The foreground is taken once the whole window shows: its last resort
     // clicks the window's corner, which must then be on screen.
-    ShowAnimated(this, config_.Settings.DisplayAnimation, TaskbarPosition, [this] {
+    ShowAnimated(this, config_.Settings.DisplayAnimation, screen_.TaskbarPosition(), [this] {
         if (isVisible()) platform::TakeForeground(winId());
     });
-    if (Hover) Hover->hide();
+    if (hover_) hover_->hide();
     SetMouseLoggerActive(false);
 }
 
 void TfrmMain::HideTabrino() {
     LeaveMoveMode();
     hide();
-    if (Hover) Hover->show();
+    if (hover_ && !hover_->isVisible()) {
+        // The taskbar may have moved while the launcher showed.
+        screen_.DetectTaskbarPosition();
+        hover_->show();
+    }
     SetMouseLoggerActive(true);
     ReleaseCachedPixmaps();
 }
@@ -529,7 +511,7 @@ void TfrmMain::ApplicationEventsDeactivate() {
     LeaveMoveMode();
     // Any other window over the launcher (About, a message box) is left to
     // itself; the launcher must not stay up behind the other program.
-    if (isVisible() && !(IsEditingDialogShowing && IsEditingDialogShowing())) HideTabrino();
+    if (isVisible() && !(isEditingDialogShowing_ && isEditingDialogShowing_())) HideTabrino();
 }
 
 void TfrmMain::FreeBalloon() {
@@ -540,7 +522,7 @@ void TfrmMain::FreeBalloon() {
 void TfrmMain::ScreensChanged() {
     // A monitor came or went: place everything again on the monitor under
     // the pointer, so that nothing is left off-screen.
-    CurrentMonitorNum = -1;
+    screen_.Forget();
     SetMouseLoggerActive(mouseLoggerWanted_);
     MouseLoggerMouseMove(QCursor::pos());
     if (isVisible()) DisplayTabrino();
@@ -593,7 +575,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmMain::popButtonPopup(QToolButton* button) {
     const bool writable = !config_.SettingsReadOnly();
-    const int size = MulDiv(14, PixelsPerInch(CurrentMonitor), 96);
+    const int size = MulDiv(14, screen_.PixelsPerInch(), 96);
     const QColor glyphColor = popButton->palette().color(QPalette::Text);
     const int glyphs[] = {glyph::Edit, glyph::Move, glyph::Delete};
     const QList<QAction*> items = popButton->actions();
@@ -601,11 +583,12 @@ void TfrmMain::popButtonPopup(QToolButton* button) {
         items[i]->setEnabled(writable);
         items[i]->setIcon(GlyphIcon(glyphs[i], glyphColor, size));
     }
-    popButton->setFont(MakeFont(TFontSpec(), MulDiv(10, PixelsPerInch(CurrentMonitor), 96)));
+    popButton->setFont(MakeFont(TFontSpec(), MulDiv(10, screen_.PixelsPerInch(), 96)));
     SelectedButton = button;
 }
 
-void TfrmMain::miEditButtonClick() { Q_EMIT EditButtonRequested(true); }
+// A button no longer in the list (-1) is not edited: the dialog adds one.
+void TfrmMain::miEditButtonClick() { Q_EMIT EditButtonRequested(ButtonIndexOfControl(config_.ButtonList, SelectedButton)); }
 
 void TfrmMain::miMoveButtonClick() { EnterMoveMode(); }
 
@@ -621,7 +604,7 @@ void TfrmMain::miDeleteButtonClick() {
     list.erase(list.begin() + index);
     SelectedButton = nullptr;
     ArrangeButtons();
-    SaveButtonList();
+    store_.SaveButtons();
 }
 
 void TfrmMain::sbAddClick() {
@@ -629,18 +612,10 @@ void TfrmMain::sbAddClick() {
         messages_.ShowWarning(kNoAccessToAdd);
         return;
     }
-    Q_EMIT EditButtonRequested(false);
+    Q_EMIT EditButtonRequested(-1);
 }
 
 void TfrmMain::htmTabrinoDblClick() { Q_EMIT AboutRequested(); }
-
-void TfrmMain::SaveButtonList() {
-    try {
-        SaveButtons(config_.ButtonList, config_.SettingsFolder(), config_.Settings.Groups);
-    } catch (const TFileError& error) {
-        messages_.ShowError(FileErrorMessage(error));
-    }
-}
 
 // --- Move mode ----------------------------------------------------------------------
 
@@ -651,7 +626,7 @@ void TfrmMain::EnterMoveMode() {
     if (MoveMode || index < 0) return;
     MoveMode = true;
     MovingButton = false;
-    const TScaledMetrics m = ScaleMetrics(config_.Settings, PixelsPerInch(CurrentMonitor));
+    const TScaledMetrics m = ScaleMetrics(config_.Settings, screen_.PixelsPerInch());
 
     // The picture of the moving button, framed, ready at its cell.
     panMoveFrom->setGeometry(SelectedButton->geometry());
@@ -791,7 +766,7 @@ void TfrmMain::imgMoveFromClick() {
     config_.ButtonList[size_t(index)]->Group = MovedToGroup;
     MoveListEntry(config_.ButtonList, size_t(index), size_t(MovedToIndex));
     LeaveMoveMode();
-    SaveButtonList();
+    store_.SaveButtons();
     MovingButton = false;
 }
 

@@ -2,12 +2,12 @@
 // The launcher window: the buttons in their groups, the bottom bar, the
 // tray icon, and the start-up and shutdown of the program around them.
 
-#include "config/Config.h"
+#include "config/ConfigStore.h"
 #include "config/Images.h"
 #include "layout/MoveScene.h"
-#include "launcher/SkinManager.h"
 #include "layout/WheelSteps.h"
-#include "platform/taskbar.h"
+#include "ui/ScreenContext.h"
+#include "ui/SkinManager.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,9 +35,10 @@ class MouseHook;
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
-    // Settles the settings folder and loads the settings and the buttons.
-    // Throws TFileError when a settings file cannot be read or created.
-    TfrmMain(TConfig& config, IMessages& messages);
+    // Loads the settings and the buttons into the store. Throws TFileError
+    // when a settings file cannot be read or created. The launcher alone
+    // writes the screen context, as the pointer moves.
+    TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messages);
     ~TfrmMain() override;
 
     // Builds all headers and buttons afresh; see the layout rules.
@@ -84,13 +85,9 @@ public:
     // The background version check, started by the start-up tick.
     std::unique_ptr<TWebUpdateThread> WebUpdateThread;
 
-    // Lay the buttons out afresh before the next showing.
-    bool ReformatFormOnDisplay = false;
     QToolButton* SelectedButton = nullptr;
-    QScreen* CurrentMonitor = nullptr;
     QString UpdateDownloadFile;
 
-    bool Started = false;
     bool MoveMode = false;
     bool MovingButton = false;
     int MovedToIndex = 0;
@@ -99,25 +96,19 @@ public:
     std::vector<TMoveImage*> SpacerImageList;
     bool VertScrollBarVisibleBeforeMove = false;
     bool MoveModeUpdateVisible = false;
-    int CurrentMonitorNum = -1;
-    int MaxScreenHeight = 0;
-    int MaxScreenWidth = 0;
-    int OldPixelsPerInch = 96;
-    int ActualFormWidth = 0;
 
-    // The edge panel, made right after this window.
-    TfrmHover* Hover = nullptr;
+    // The edge panel, made right after this window; null to go without.
+    void SetEdgePanel(TfrmHover* hover) { hover_ = hover; }
     // Whether the settings or the Edit Button dialog is open: those close
-    // themselves and hide the launcher when another program becomes active.
-    std::function<bool()> IsEditingDialogShowing;
+    // themselves and ask to hide the launcher when another program becomes
+    // active.
+    void SetEditingDialogShowing(std::function<bool()> showing) { isEditingDialogShowing_ = std::move(showing); }
 
-    TConfig& Config() { return config_; }
     TSkinManager& SkinManager() { return skins_; }
-    TImageLists& ImageLists() { return imageLists_; }
-    platform::TTaskbarPosition TaskbarPosition = platform::ttpBottomOrSide;
-
-    // The dpi of a monitor, as the layout scales by it.
-    static int PixelsPerInch(const QScreen* screen);
+    // Whether the next showing lays the buttons out afresh.
+    bool ReformatFormOnDisplay() const { return reformatFormOnDisplay_; }
+    int ActualFormWidth() const { return actualFormWidth_; }
+    int MaxScreenHeight() const { return maxScreenHeight_; }
 
 Q_SIGNALS:
     // Tray menu entries that open the dialogs.
@@ -125,9 +116,9 @@ Q_SIGNALS:
     void AboutRequested();
     // The start-up tick has run to its end.
     void StartupFinished();
-    // Add (false) or edit (true) a button in the Edit Button dialog; for an
-    // edit, SelectedButton names the button.
-    void EditButtonRequested(bool edit);
+    // Edit the button of this index in the Edit Button dialog, or add one
+    // (-1).
+    void EditButtonRequested(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -152,9 +143,10 @@ private:
     void FreeSpacerImages();
     // Puts the scroll box's controls where the move scene has them.
     void PlaceMoveControls();
-    void SaveButtonList();
 
+    TConfigStore& store_;
     TConfig& config_;
+    TScreenContext& screen_;
     IMessages& messages_;
     TSkinManager skins_;
     TImageLists imageLists_;
@@ -184,4 +176,13 @@ private:
     QPointer<TfrmBalloon> Balloon;
     std::unique_ptr<platform::MouseHook> MouseLogger;
     bool mouseLoggerWanted_ = false;
+    TfrmHover* hover_ = nullptr;
+    std::function<bool()> isEditingDialogShowing_;
+    // Lay the buttons out afresh before the next showing.
+    bool reformatFormOnDisplay_ = false;
+    bool started_ = false;
+    int maxScreenHeight_ = 0;
+    int maxScreenWidth_ = 0;
+    int oldPixelsPerInch_ = 96;
+    int actualFormWidth_ = 0;
 };

@@ -2,39 +2,40 @@
 // The group editor of the settings dialog's Groups page.
 
 #include "config/Messages.h"
+#include "ui/DialogBase.h"
 
-#include <QDialog>
+#include <QStringList>
 #include <memory>
 
 class QLineEdit;
-class QPushButton;
-class TfrmSettings;
 
-// Asks for a group's name, to rename the selected group or to add one.
-class TfrmEditGroup : public QDialog {
+// Asks for a group's name, to rename a group or to add one. It edits no
+// list: OK hands the name over.
+class TfrmEditGroup : public TDialogBase {
     Q_OBJECT
 public:
     // Without messages, warnings show in message boxes over the editor.
-    TfrmEditGroup(TfrmSettings& settings, IMessages* messages);
+    TfrmEditGroup(const TScreenContext& screen, QWidget* parent, IMessages* messages);
 
-    bool Edit = false;
-    QString OrigName;
+    // Before showing: the group list's lines, and the row of the group to
+    // rename, or -1 to add a group.
+    void Prepare(const QStringList& groups, int editedRow);
 
     QLineEdit* edtGroupName = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
 
     void btnOKClick();
 
+Q_SIGNALS:
+    // OK with a name the list can take.
+    void NameChosen(const QString& name);
+
 protected:
-    void showEvent(QShowEvent* event) override;
+    void ApplyScale(int ppi) override;
+    void FormShow() override;
 
 private:
-    void FormShow();
-
-    void ApplicationEventsDeactivate();
-
-    TfrmSettings& settings_;
     std::unique_ptr<IMessages> ownMessages_;
     IMessages* messages_ = nullptr;
+    QStringList groups_;
+    int editedRow_ = -1;
 };

@@ -1,19 +1,10 @@
 #include "settings/SettingsDialog.h"
 
 #include "config/ButtonList.h"
-#include "config/Errors.h"
+#include "config/ConfigStore.h"
 #include "config/GroupList.h"
 #include "config/Images.h"
 #include "config/Scaling.h"
-#include "ui/EdgePanelImage.h"
-#include "edgepanel/Hover.h"
-#include "ui/Fonts.h"
-#include "ui/GlyphList.h"
-#include "ui/LauncherButton.h"
-#include "launcher/Main.h"
-#include "ui/MessageBoxes.h"
-#include "ui/PleaseWaitPanel.h"
-#include "ui/ProductIcon.h"
 #include "platform/desktop.h"
 #include "platform/icons.h"
 #include "platform/launch.h"
@@ -23,6 +14,15 @@
 #include "settings/EditGroupDialog.h"
 #include "settings/GroupEditing.h"
 #include "settings/SettingsMapping.h"
+#include "ui/EdgePanelImage.h"
+#include "ui/Fonts.h"
+#include "ui/GlyphList.h"
+#include "ui/LauncherButton.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PleaseWaitPanel.h"
+#include "ui/ProductIcon.h"
+#include "ui/ScreenContext.h"
+#include "ui/SkinManager.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -37,8 +37,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -83,8 +81,8 @@ QImage SampleGlyph(const QImage& picture, int size) {
 // The edge panel's sample: the strip on the chosen background, in a frame.
 class TEdgePanelSample : public QWidget {
 public:
-    TEdgePanelSample(QWidget* parent, TfrmSettings& dialog, const platform::TTaskbarPosition& taskbar)
-        : QWidget(parent), dialog_(dialog), taskbar_(taskbar) {}
+    TEdgePanelSample(QWidget* parent, TfrmSettings& dialog, const TScreenContext& screen)
+        : QWidget(parent), dialog_(dialog), screen_(screen) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -98,19 +96,22 @@ protected:
         painter.setPen(QColor::fromRgb(ColorToRgb(dialog_.SampleFrameColor())));
         painter.drawRect(0, 0, g.Box.width() - 1, g.Box.height() - 1);
         QImage strip;
-        DrawEdgePanelImage(strip, w, h, dialog_.SampleColor(), background, offset, taskbar_);
+        DrawEdgePanelImage(strip, w, h, dialog_.SampleColor(), background, offset, screen_.TaskbarPosition());
         painter.drawImage(g.Strip, strip);
     }
 
 private:
     TfrmSettings& dialog_;
-    const platform::TTaskbarPosition& taskbar_;
+    const TScreenContext& screen_;
 };
 
-TfrmSettings::TfrmSettings(TfrmMain& main, IMessages* messages, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      main_(main) {
+TfrmSettings::TfrmSettings(TConfigStore& store, const TScreenContext& screen, TSkinManager& skins,
+                           IMessages* messages, QWidget* parent)
+    : TDialogBase(screen, parent,
+                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                      Qt::MSWindowsFixedSizeDialogHint),
+      store_(store),
+      skins_(skins) {
     if (!messages) {
         ownMessages_ = std::make_unique<TMessageBoxes>(this);
         messages = ownMessages_.get();
@@ -118,12 +119,9 @@ TfrmSettings::TfrmSettings(TfrmMain& main, IMessages* messages, QWidget* parent)
     messages_ = messages;
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Tabrino Settings"));
-    setModal(true);
     BuildControls();
-    frmEditGroup = new TfrmEditGroup(*this, ownMessages_ ? nullptr : messages);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationInactive) ApplicationEventsDeactivate();
-    });
+    frmEditGroup = new TfrmEditGroup(screen, this, ownMessages_ ? nullptr : messages);
+    connect(frmEditGroup, &TfrmEditGroup::NameChosen, this, &TfrmSettings::GroupNamed);
 }
 
 TfrmSettings::~TfrmSettings() = default;
@@ -303,7 +301,7 @@ void TfrmSettings::BuildControls() {
     edtEdgePanelHeight = numberBox(edge, 2, 50);
     edtEdgePanelOffset = numberBox(edge, 0, 100);
     sampleArea_ = new QWidget(edge);
-    pbSample = new TEdgePanelSample(sampleArea_, *this, main_.TaskbarPosition);
+    pbSample = new TEdgePanelSample(sampleArea_, *this, Screen());
     lblChangeBackground = new QLabel(QStringLiteral("<a href=\"#\">Change background</a>"), sampleArea_);
     lblChangeBackground->setTextFormat(Qt::RichText);
     {
@@ -359,19 +357,13 @@ void TfrmSettings::BuildControls() {
     }
     pcSettings->addTab(other, QStringLiteral("Other"));
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    auto* bottom = new QHBoxLayout();
+    QHBoxLayout* bottom = AddOkCancelRow();
     track(bottom, 0, 8);
-    bottom->addStretch(1);
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
     root->addLayout(bottom);
 
     panPleaseWait = new TPleaseWaitPanel(this);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmSettings::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmSettings::btnCancelClick);
     connect(cbxTheme, &QComboBox::currentIndexChanged, this, &TfrmSettings::cbxThemeChange);
     connect(pcSettings, &QTabWidget::currentChanged, this, &TfrmSettings::pcSettingsChange);
     connect(styleGroup_, &QButtonGroup::idClicked, this, &TfrmSettings::ChooseStyle);
@@ -398,10 +390,7 @@ void TfrmSettings::BuildControls() {
     connect(sbOpenFolder, &QToolButton::clicked, this, &TfrmSettings::sbOpenFolderClick);
 }
 
-int TfrmSettings::Scaled(int value) const { return MulDiv(value, ppi_, 96); }
-
 void TfrmSettings::ApplyScale(int ppi) {
-    ppi_ = ppi;
     const QFont dialogFont = OpenSansPixels(Scaled(12));
     setFont(dialogFont);
     layouts_.Apply(ppi);
@@ -424,18 +413,8 @@ void TfrmSettings::ApplyScale(int ppi) {
     setFixedSize(Scaled(506), Scaled(376));
 }
 
-void TfrmSettings::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        FormShow();
-        const QScreen* screen = main_.CurrentMonitor ? main_.CurrentMonitor : QGuiApplication::primaryScreen();
-        if (screen) move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    QDialog::showEvent(event);
-}
-
 void TfrmSettings::FormShow() {
-    TSettings& settings = main_.Config().Settings;
-    ApplyScale(TfrmMain::PixelsPerInch(main_.CurrentMonitor));
+    const TSettings& settings = store_.Settings();
 
     panPleaseWait->hide();
     OKPressed = false;
@@ -490,7 +469,7 @@ void TfrmSettings::FormShow() {
     {
         const QSignalBlocker blocker(cbxTheme);
         cbxTheme->clear();
-        cbxTheme->addItems(main_.SkinManager().SkinNames());
+        cbxTheme->addItems(skins_.SkinNames());
         cbxTheme->setCurrentIndex(cbxTheme->findText(settings.Theme, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     }
     OrigTheme = settings.Theme;
@@ -502,7 +481,7 @@ void TfrmSettings::FormShow() {
     OrigEdgePanelColor = settings.EdgePanelColor;
     RepaintSample();
 
-    edtSettingsFolder->setText(main_.Config().SettingsFolder());
+    edtSettingsFolder->setText(store_.Config().SettingsFolder());
     edtSettingsFolder->setCursorPosition(0);
     sbOpenFolder->setFixedHeight(edtSettingsFolder->sizeHint().height());
 
@@ -532,8 +511,7 @@ void TfrmSettings::btnOKClick() {
 
     if (cbxRunOnStartup->isChecked() != OrigRunOnStartup) platform::SetStartAtLogOn(cbxRunOnStartup->isChecked());
 
-    TConfig& config = main_.Config();
-    TSettings& settings = config.Settings;
+    TSettings settings = store_.Settings();
     settings.ButtonWidth = edtButtonWidth->value();
     settings.ButtonHeight = edtButtonHeight->value();
     settings.ButtonLeftIndent = edtButtonLeftIndent->value();
@@ -561,33 +539,14 @@ void TfrmSettings::btnOKClick() {
     settings.EdgePanelHeight = edtEdgePanelHeight->value();
     settings.EdgePanelColor = NameToColor(cbxEdgePanelColor->currentText());
     settings.EdgePanelOffset = edtEdgePanelOffset->value();
-    if (settings.EdgePanelColor != OrigEdgePanelColor && main_.Hover) main_.Hover->RepaintEdgePanel();
 
     settings.Groups = JoinGroups(GroupLines());
     settings.Theme = cbxTheme->currentText();
-    settings.SaveSettings(config.SettingsFolder(), *messages_);
-
-    // A failed reload leaves the shown list as it was, so that the next
-    // save cannot write a half-read or default list over the file.
-    try {
-        ReloadButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
-    } catch (const TFileError& error) {
-        messages_->ShowError(FileErrorMessage(error));
-    }
+    store_.StoreSettings(settings);
     if (!GroupChanges.isEmpty()) {
-        ApplyGroupRenames(config.ButtonList, GroupChanges);
-        try {
-            SaveButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
-            ReloadButtons(config.ButtonList, config.SettingsFolder(), settings.Groups);
-        } catch (const TFileError& error) {
-            messages_->ShowError(FileErrorMessage(error));
-        }
-        // In group order as a reload would give it, whether or not that ran.
-        RegroupButtons(config.ButtonList, SplitGroups(settings.Groups));
+        ApplyGroupRenames(store_.Buttons(), GroupChanges);
+        store_.StoreButtons();
     }
-
-    main_.ReformatFormOnDisplay = true;
-    main_.DisplayTabrino();
     accept();
 }
 
@@ -599,11 +558,10 @@ void TfrmSettings::done(int result) {
 }
 
 void TfrmSettings::FormClose() {
-    TSkinManager& skins = main_.SkinManager();
     // The active skin, not the list: a preview may still be on its way.
-    if (!OKPressed && skins.ActiveSkin() != OrigTheme) skins.Activate(OrigTheme);
+    if (!OKPressed && skins_.ActiveSkin() != OrigTheme) skins_.Activate(OrigTheme);
     // A preview still on its way when OK was pressed must not be lost.
-    if (OKPressed && skins.ActiveSkin() != main_.Config().Settings.Theme) skins.Activate(main_.Config().Settings.Theme);
+    if (OKPressed && skins_.ActiveSkin() != store_.Settings().Theme) skins_.Activate(store_.Settings().Theme);
 }
 
 void TfrmSettings::cbxThemeChange() {
@@ -617,7 +575,7 @@ void TfrmSettings::cbxThemeChange() {
             this,
             [this] {
                 // After the dialog closed, the theme is settled there.
-                if (isVisible()) main_.SkinManager().Activate(cbxTheme->currentText());
+                if (isVisible()) skins_.Activate(cbxTheme->currentText());
             },
             Qt::BlockingQueuedConnection);
         --*pending;
@@ -632,18 +590,12 @@ void TfrmSettings::pcSettingsChange(int index) {
     if (index == 3) RepaintSample();
 }
 
-void TfrmSettings::ApplicationEventsDeactivate() {
-    if (!isVisible()) return;
-    reject();
-    main_.HideTabrino();
-}
-
 int TfrmSettings::SampleWidth() const { return edtEdgePanelWidth->value(); }
 int TfrmSettings::SampleHeight() const { return edtEdgePanelHeight->value(); }
 int TfrmSettings::SampleOffset() const { return edtEdgePanelOffset->value(); }
 TColor TfrmSettings::SampleColor() const { return NameToColor(cbxEdgePanelColor->currentText()); }
 TColor TfrmSettings::SampleFrameColor() const {
-    return IsLightColor(ToTColor(main_.SkinManager().ButtonTextColor())) ? 0x00FFFFFF : 0x00000000;
+    return IsLightColor(ToTColor(skins_.ButtonTextColor())) ? 0x00FFFFFF : 0x00000000;
 }
 
 void TfrmSettings::RepaintSample() {
@@ -696,8 +648,8 @@ void TfrmSettings::UpdateStyleControls() {
 }
 
 void TfrmSettings::SetStyleSamples() {
-    const int large = platform::LargeIconSize(ppi_);
-    const int small = platform::SmallIconSize(ppi_);
+    const int large = platform::LargeIconSize(Ppi());
+    const int small = platform::SmallIconSize(Ppi());
     largeSample_ = SampleGlyph(SamplePicture(LargeSampleSource(large)), large);
     smallSample_ = SampleGlyph(SamplePicture(SmallSampleSource(small)), small);
     btnStyle1->SetImage(largeSample_);
@@ -744,15 +696,31 @@ void TfrmSettings::UpdateGroupButtons() {
     btnAdd->setEnabled(true);
 }
 
+void TfrmSettings::PrepareGroupEditor(bool edit) {
+    editedGroupRow_ = edit ? lbxGroups->currentRow() : -1;
+    frmEditGroup->Prepare(GroupLines(), editedGroupRow_);
+}
+
+void TfrmSettings::GroupNamed(const QString& name) {
+    if (QListWidgetItem* edited = editedGroupRow_ >= 0 ? lbxGroups->item(editedGroupRow_) : nullptr) {
+        RecordGroupRename(GroupChanges, edited->text(), name);
+        edited->setText(name);
+    } else {
+        if (GroupLines() == QStringList{NoGroupsLine}) lbxGroups->clear();
+        lbxGroups->addItem(name);
+        lbxGroups->setCurrentRow(lbxGroups->count() - 1);
+    }
+    UpdateGroupButtons();
+}
+
 void TfrmSettings::btnAddClick() {
-    frmEditGroup->Edit = false;
-    frmEditGroup->edtGroupName->clear();
+    PrepareGroupEditor(false);
     frmEditGroup->exec();
 }
 
 void TfrmSettings::btnEditClick() {
     if (lbxGroups->currentRow() < 0) return;
-    frmEditGroup->Edit = true;
+    PrepareGroupEditor(true);
     frmEditGroup->exec();
 }
 
@@ -763,7 +731,7 @@ void TfrmSettings::btnDeleteClick() {
     }
     const int row = lbxGroups->currentRow();
     if (row < 0) return;
-    if (GroupHasButtons(main_.Config().ButtonList, GroupChanges, lbxGroups->item(row)->text())) {
+    if (GroupHasButtons(store_.Buttons(), GroupChanges, lbxGroups->item(row)->text())) {
         messages_->ShowWarning(GroupHasButtonsMessage);
         return;
     }

@@ -6,9 +6,9 @@
 #include "config/Messages.h"
 #include "config/Settings.h"
 
+#include "ui/DialogBase.h"
 #include "ui/ScaledLayouts.h"
 
-#include <QDialog>
 #include <QImage>
 #include <QStringList>
 #include <QtGlobal>
@@ -33,14 +33,17 @@ class QTabWidget;
 class QToolButton;
 class TLauncherButton;
 class TfrmEditGroup;
-class TfrmMain;
+class TConfigStore;
+class TSkinManager;
 class TEdgePanelSample;
 
-class TfrmSettings : public QDialog {
+class TfrmSettings : public TDialogBase {
     Q_OBJECT
 public:
-    // Without messages, warnings show in message boxes over the dialog.
-    explicit TfrmSettings(TfrmMain& main, IMessages* messages = nullptr, QWidget* parent = nullptr);
+    // OK writes through the store. The skins are previewed while a theme is
+    // chosen. Without messages, warnings show in message boxes over the dialog.
+    TfrmSettings(TConfigStore& store, const TScreenContext& screen, TSkinManager& skins,
+                 IMessages* messages = nullptr, QWidget* parent = nullptr);
     ~TfrmSettings() override;
 
     void UpdateGroupButtons();
@@ -63,8 +66,6 @@ public:
 
     // The controls, for the group editor and for tests.
     QTabWidget* pcSettings = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
     TPleaseWaitPanel* panPleaseWait = nullptr;
     QCheckBox* cbxRunOnStartup = nullptr;
     QComboBox* cbxTheme = nullptr;
@@ -124,21 +125,20 @@ public:
 
     // The group list's lines, in order.
     QStringList GroupLines() const;
-    // A length at 96 dpi on the dialog's monitor.
-    int Scaled(int value) const;
+    // Readies the group editor to add a group, or to rename the selected one.
+    void PrepareGroupEditor(bool edit);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void ApplyScale(int ppi) override;
+    void FormShow() override;
     void done(int result) override;
 
 private:
     void BuildControls();
-    void ApplyScale(int ppi);
-    void FormShow();
     void FormClose();
+    void GroupNamed(const QString& name);
     void cbxThemeChange();
     void pcSettingsChange(int index);
-    void ApplicationEventsDeactivate();
     void RepaintSample();
     void UpdateStyleControls();
     void UpdateCustomSample();
@@ -148,10 +148,11 @@ private:
     void MoveSelectedGroup(int step);
     void CorrectNumberBoxes();
 
-    TfrmMain& main_;
+    TConfigStore& store_;
+    TSkinManager& skins_;
     std::unique_ptr<IMessages> ownMessages_;
     IMessages* messages_ = nullptr;
-    int ppi_ = 96;
+    int editedGroupRow_ = -1;
     std::shared_ptr<std::atomic<int>> pendingPreviews_ = std::make_shared<std::atomic<int>>(0);
     QButtonGroup* styleGroup_ = nullptr;
     QWidget* sampleHolder_ = nullptr;

@@ -2,16 +2,12 @@
 
 #include "config/Scaling.h"
 #include "ui/Fonts.h"
-#include "launcher/Main.h"
 #include "ui/ProductIcon.h"
 #include "updates/VersionCompare.h"
 
-#include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <cmath>
 
 namespace {
@@ -33,12 +29,12 @@ QRect ScaleRect(const QRect& r, int ppi) {
 const QString TfrmAbout::kWebsite = QStringLiteral("https://www.tabrino.net/tabrino/");
 const QString TfrmAbout::kVersionHistory = QStringLiteral("https://www.tabrino.net/tabrino/version_history.txt");
 
-TfrmAbout::TfrmAbout(TfrmMain& main) : QDialog(nullptr), main_(main) {
+TfrmAbout::TfrmAbout(const TScreenContext& screen)
+    : TDialogBase(screen, nullptr,
+                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tabrino"));
     setWindowIcon(ProductIcon());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
 
     auto makeLabel = [this](const char* name, const QString& text) {
         auto* label = new QLabel(text, this);
@@ -70,11 +66,6 @@ TfrmAbout::TfrmAbout(TfrmMain& main) : QDialog(nullptr), main_(main) {
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-
-    // Clicking into another program closes the dialog.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationInactive && isVisible()) reject();
-    });
     LayOut(96);
 }
 
@@ -106,14 +97,9 @@ void TfrmAbout::LayOut(int ppi) {
     btnOK->setGeometry(Scale(130, ppi), Scale(224, ppi), Scale(80, ppi), Scale(26, ppi));
 }
 
-void TfrmAbout::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
-    QDialog::showEvent(event);
-}
+void TfrmAbout::FormShow() { lblVersion->setText(QStringLiteral("Version ") + AppVersion()); }
 
-void TfrmAbout::FormShow() {
-    lblVersion->setText(QStringLiteral("Version ") + AppVersion());
-    const int ppi = TfrmMain::PixelsPerInch(main_.CurrentMonitor);
+void TfrmAbout::ApplyScale(int ppi) {
     LayOut(ppi);
     const QRect picture = PictureRect(ppi, width(), lblTabrino->x(), lblTabrino->width());
     imgBurger->setGeometry(picture);
@@ -121,8 +107,4 @@ void TfrmAbout::FormShow() {
     const QImage source = ProductImage(ppi < 97 ? 48 : 256);
     imgBurger->setPixmap(QPixmap::fromImage(
         source.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    if (main_.CurrentMonitor) {
-        const QRect area = main_.CurrentMonitor->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
 }

@@ -2,16 +2,16 @@
 // The About dialog: name, subtitle, version, the two web links and the
 // credit line, with the product's picture beside the name.
 
-#include <QDialog>
+#include "ui/DialogBase.h"
+
 #include <QRect>
 
 class QLabel;
-class QPushButton;
-class TfrmMain;
 
-class TfrmAbout : public QDialog {
+class TfrmAbout : public TDialogBase {
 public:
-    explicit TfrmAbout(TfrmMain& main);
+    // Shows on the current monitor of `screen`, scaled for it.
+    explicit TfrmAbout(const TScreenContext& screen);
 
     // The picture's place for a pixel density: as designed below 97 dpi,
     // else scaled, its left margin equal to the title's right margin.
@@ -21,13 +21,12 @@ public:
     static const QString kVersionHistory;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void ApplyScale(int ppi) override;
+    void FormShow() override;
 
 private:
-    void FormShow();
     void LayOut(int ppi);
 
-    TfrmMain& main_;
     QLabel* lblTabrino = nullptr;
     QLabel* imgBurger = nullptr;
     QLabel* lblSubTitle = nullptr;
@@ -35,5 +34,4 @@ private:
     QLabel* sWebLabel1 = nullptr;
     QLabel* sWebLabel2 = nullptr;
     QLabel* sLabel1 = nullptr;
-    QPushButton* btnOK = nullptr;
 };

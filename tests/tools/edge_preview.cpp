@@ -6,7 +6,7 @@
 //
 // A work area that starts below the screen's top (a panel along the top)
 // puts both on the bottom edge. The settings live in a temporary home.
-#include "config/Config.h"
+#include "config/ConfigStore.h"
 #include "config/Messages.h"
 #include "edgepanel/Balloon.h"
 #include "edgepanel/Hover.h"
@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
 
     TSilentMessages messages;
-    TConfig config;
-    TfrmMain main(config, messages);
+    TConfigStore store(messages);
+    TScreenContext context;
+    TfrmMain main(store, context, messages);
     QScreen* screen = QGuiApplication::primaryScreen();
 
     QWidget backdrop(nullptr, Qt::FramelessWindowHint);
@@ -76,26 +77,25 @@ int main(int argc, char** argv) {
     // After the launcher's own start-up; its panel and balloon are used when
     // it shows them.
     QTimer::singleShot(1500, [&] {
-        main.CurrentMonitor = screen;
         hover = FindWindow<TfrmHover>("frmHover");
         if (!hover) {
-            hover = new TfrmHover(main);
+            hover = new TfrmHover(context, store.Settings());
             hover->show();
         }
         balloon = FindWindow<TfrmBalloon>("frmBalloon");
         if (!balloon) {
-            balloon = new TfrmBalloon(&main, *hover, main.TaskbarPosition, TfrmMain::PixelsPerInch(screen));
+            balloon = new TfrmBalloon(&main, *hover, context.TaskbarPosition(), TScreenContext::PixelsPerInch(screen));
             balloon->show();
         }
     });
     QTimer::singleShot(2500, [&] {
-        const int ppi = TfrmMain::PixelsPerInch(screen);
+        const int ppi = TScreenContext::PixelsPerInch(screen);
         const QRect area = (hover->geometry() | balloon->geometry()).adjusted(-8, -8, 8, 8);
         const QImage shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
         const QString base = QStringLiteral("%1/edge-%2dpi-%3")
                                  .arg(out)
                                  .arg(ppi)
-                                 .arg(main.TaskbarPosition == platform::ttpTop ? "bottom" : "top");
+                                 .arg(context.TaskbarPosition() == platform::ttpTop ? "bottom" : "top");
         Save(shot, base + ".png");
         Save(shot.scaled(shot.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation), base + "-x4.png");
         const QRect strip = hover->geometry().adjusted(-3, -3, 3, 3);

@@ -7,11 +7,12 @@
 // Writes <out prefix>-add.png, -file.png, -website.png and -wait.png.
 // HOME and the XDG folders must point at a scratch folder: the program
 // writes its own settings there.
-#include "config/Config.h"
+#include "config/ConfigStore.h"
 #include "editor/EditButtonDialog.h"
-#include "ui/PleaseWaitPanel.h"
-#include "launcher/Main.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PleaseWaitPanel.h"
+#include "ui/ScreenContext.h"
+#include "ui/SkinManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,15 +55,14 @@ int main(int argc, char** argv) {
               "News||Website||https://example.org/news?lang=en||0||Games||\r\n");
 
     TMessageBoxes messages;
-    TConfig config;
-    TfrmMain main(config, messages);
-    main.CurrentMonitor = QGuiApplication::primaryScreen();
-    main.SkinManager() = TSkinManager({QString::fromLocal8Bit(argv[1])});
-    main.SkinManager().Activate(QString::fromLocal8Bit(argv[2]));
-    main.DisplayButtons(false, false, false);
-    TfrmEditButton dialog(main, messages);
+    TSkinManager skins({QString::fromLocal8Bit(argv[1])});
+    skins.Activate(QString::fromLocal8Bit(argv[2]));
+    TConfigStore store(messages);
+    store.Load();
+    TScreenContext screen;
+    TfrmEditButton dialog(store, screen, messages);
 
-    dialog.Edit = false;
+    dialog.SetButton(-1);
     dialog.show();
     Settle();
     dialog.grab().save(prefix + "-add.png");
@@ -72,13 +72,12 @@ int main(int argc, char** argv) {
     dialog.reject();
 
     const char* names[] = {"-file.png", "-website.png"};
-    for (size_t i = 0; i < config.ButtonList.size() && i < 2; ++i) {
-        main.SelectedButton = qobject_cast<QToolButton*>(config.ButtonList[i]->Button);
-        dialog.Edit = true;
+    for (size_t i = 0; i < store.Buttons().size() && i < 2; ++i) {
+        dialog.SetButton(int(i));
         dialog.show();
         Settle();
         dialog.grab().save(prefix + names[i]);
-        std::printf("dpi %d, %s %dx%d\n", TfrmMain::PixelsPerInch(main.CurrentMonitor), names[i], dialog.width(),
+        std::printf("dpi %d, %s %dx%d\n", screen.PixelsPerInch(), names[i], dialog.width(),
                     dialog.height());
         if (i == 1) {
             // Left open for a screenshot of the whole screen.

@@ -6,11 +6,10 @@
 //
 // Writes <out prefix>-all.png, -note.png and -none.png. HOME and the XDG
 // folders must point at a scratch folder.
-#include "config/Config.h"
 #include "editor/SearchForAppDialog.h"
-#include "launcher/Main.h"
-#include "ui/MessageBoxes.h"
 #include "platform/icons.h"
+#include "ui/ScreenContext.h"
+#include "ui/SkinManager.h"
 
 #include "../support/AppEntries.h"
 
@@ -30,11 +29,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::InitIconTheme();
     const QString prefix = QString::fromLocal8Bit(argv[3]);
-    TMessageBoxes messages;
-    TConfig config;
-    TfrmMain main(config, messages);
-    main.SkinManager() = TSkinManager({QString::fromLocal8Bit(argv[1])});
-    main.SkinManager().Activate(QString::fromLocal8Bit(argv[2]));
+    TScreenContext screen;
+    TSkinManager skins({QString::fromLocal8Bit(argv[1])});
+    skins.Activate(QString::fromLocal8Bit(argv[2]));
 
     QTemporaryDir dir;
     const QString program = dir.filePath("bin/program");
@@ -51,7 +48,7 @@ int main(int argc, char** argv) {
         WriteAppEntry(dir.filePath("applications"), QString::fromLatin1(a[0]).remove(' ') + ".desktop",
                       QString::fromLatin1(a[0]), program, QStringLiteral("Icon=%1\n").arg(QLatin1String(a[1])));
 
-    TfrmSearchForApp search(nullptr);
+    TfrmSearchForApp search(screen, nullptr);
     search.AppFolders = {dir.filePath("applications")};
     QObject::connect(&search, &TfrmSearchForApp::ListReady, [&] {
         QTimer::singleShot(500, &search, [&] {
@@ -66,7 +63,7 @@ int main(int argc, char** argv) {
             search.edtSearch->setText("zzz");
             search.tmrSearchTimer();
             shot("none");
-            std::printf("dpi %d, dialog %dx%d\n", TfrmMain::PixelsPerInch(search.screen()), search.width(),
+            std::printf("dpi %d, dialog %dx%d\n", TScreenContext::PixelsPerInch(search.screen()), search.width(),
                         search.height());
             search.reject();
         });

@@ -5,11 +5,12 @@
 //
 // Writes <out prefix>-0.png … -4.png and -group.png (the group editor).
 // HOME and the XDG folders must point at a scratch folder.
-#include "config/Config.h"
-#include "launcher/Main.h"
-#include "ui/MessageBoxes.h"
+#include "config/ConfigStore.h"
 #include "settings/EditGroupDialog.h"
 #include "settings/SettingsDialog.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ScreenContext.h"
+#include "ui/SkinManager.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -30,13 +31,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString prefix = QString::fromLocal8Bit(argv[3]);
     TMessageBoxes messages;
-    TConfig config;
-    TfrmMain main(config, messages);
-    main.CurrentMonitor = QGuiApplication::primaryScreen();
-    main.SkinManager() = TSkinManager({QString::fromLocal8Bit(argv[1])});
-    main.SkinManager().Activate(QString::fromLocal8Bit(argv[2]));
+    TConfigStore store(messages);
+    TConfig& config = store.Config();
+    TScreenContext screen;
+    store.Load();
+    TSkinManager skins({QString::fromLocal8Bit(argv[1])});
+    skins.Activate(QString::fromLocal8Bit(argv[2]));
     config.Settings.Theme = QString::fromLocal8Bit(argv[2]);
-    TfrmSettings dialog(main);
+    TfrmSettings dialog(store, screen, skins);
     dialog.show();
     dialog.rbnStyleCustom->click();
     for (int page = 0; page < dialog.pcSettings->count(); ++page) {
@@ -44,11 +46,11 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 10; ++i) QApplication::processEvents();
         dialog.grab().save(QStringLiteral("%1-%2.png").arg(prefix).arg(page));
     }
-    dialog.frmEditGroup->Edit = true;
+    dialog.PrepareGroupEditor(true);
     dialog.frmEditGroup->show();
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
     dialog.frmEditGroup->grab().save(prefix + QStringLiteral("-group.png"));
-    std::printf("dpi %d, dialog %dx%d\n", TfrmMain::PixelsPerInch(main.CurrentMonitor), dialog.width(),
+    std::printf("dpi %d, dialog %dx%d\n", screen.PixelsPerInch(), dialog.width(),
                 dialog.height());
     return 0;
 }

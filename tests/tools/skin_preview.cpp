@@ -9,7 +9,7 @@
 #include "layout/BottomBarLayout.h"
 #include "layout/ButtonLayout.h"
 #include "layout/HtmlLabelText.h"
-#include "launcher/SkinManager.h"
+#include "ui/SkinManager.h"
 
 #include <limits>
 #include <QApplication>

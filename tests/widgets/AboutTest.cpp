@@ -1,8 +1,5 @@
-#include "config/Config.h"
-#include "launcher/Main.h"
 #include "ui/About.h"
-
-#include "RecordingMessages.h"
+#include "ui/ScreenContext.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -15,10 +12,8 @@ TEST(About, ThePictureFollowsThePixelDensity) {
 }
 
 TEST(About, ShowsEveryLabelAndBothLinks) {
-    TConfig config;
-    RecordingMessages messages;
-    TfrmMain main(config, messages);
-    TfrmAbout about(main);
+    TScreenContext screen;
+    TfrmAbout about(screen);
     about.show();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Tabrino"));
     const auto text = [&](const char* name) {

@@ -20,7 +20,7 @@ QToolButton* Tool(const TButtonOption& option) { return qobject_cast<QToolButton
 TEST_F(MainWindowTest, TheContextMenuIsGreyedOutOnlyWhileTheSettingsAreReadOnly) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     auto* menu = main.findChild<QMenu*>("popButton");
     ASSERT_NE(menu, nullptr);
@@ -39,11 +39,12 @@ TEST_F(MainWindowTest, TheContextMenuIsGreyedOutOnlyWhileTheSettingsAreReadOnly)
 TEST_F(MainWindowTest, AddAndSettingsWarnWhileReadOnlyAndAskForTheirDialogsOtherwise) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\n");
-    TfrmMain main(config, messages);
-    QList<bool> edits;
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false, false, false);
+    QList<int> edits;
     int settings = 0;
     int about = 0;
-    QObject::connect(&main, &TfrmMain::EditButtonRequested, [&](bool edit) { edits << edit; });
+    QObject::connect(&main, &TfrmMain::EditButtonRequested, [&](int index) { edits << index; });
     QObject::connect(&main, &TfrmMain::SettingsRequested, [&] { ++settings; });
     QObject::connect(&main, &TfrmMain::AboutRequested, [&] { ++about; });
     auto* add = main.findChild<QToolButton*>("sbAdd");
@@ -60,9 +61,9 @@ TEST_F(MainWindowTest, AddAndSettingsWarnWhileReadOnlyAndAskForTheirDialogsOther
     config.Location.SettingsReadOnly = false;
     add->click();
     setup->click();
-    main.popButtonPopup(nullptr);
+    main.popButtonPopup(Tool(*config.ButtonList[0]));
     main.findChild<QMenu*>("popButton")->actions()[0]->trigger();
-    EXPECT_EQ(edits, QList<bool>({false, true}));
+    EXPECT_EQ(edits, QList<int>({-1, 0}));  // add, then edit the first button
     EXPECT_EQ(settings, 1);
 
     // A double click on the product's name opens About, even read-only.
@@ -76,7 +77,7 @@ TEST_F(MainWindowTest, AddAndSettingsWarnWhileReadOnlyAndAskForTheirDialogsOther
 TEST_F(MainWindowTest, DeletingClosesUpSavesAndKeepsTheLastButton) {
     Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
     Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b1||0||B||\r\nb2||Folder||/b2||0||B||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     const int heightBefore = main.height();
     const QRect firstPlace = Geometry(*config.ButtonList[0]);
@@ -105,7 +106,7 @@ TEST_F(MainWindowTest, DeletingClosesUpSavesAndKeepsTheLastButton) {
 TEST_F(MainWindowTest, ADeleteThatCannotBeSavedIsReportedAndTheWindowStaysUsable) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     // Buttons.cfg turned into a folder after start-up: no write can replace it.
     ASSERT_TRUE(QFile::remove(folder + "/Buttons.cfg"));
@@ -124,7 +125,7 @@ TEST_F(MainWindowTest, EachWheelNotchOverTheScrollBoxScrollsOneLine) {
     for (int i = 0; i < 400; ++i) buttons += "x||Folder||/x||0||G||\r\n";
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", buttons);
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     main.show();
     auto* box = main.findChild<QScrollArea*>("ScrollBox");

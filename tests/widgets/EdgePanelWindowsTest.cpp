@@ -1,7 +1,8 @@
 #include "edgepanel/Balloon.h"
 #include "ui/EdgePanelImage.h"
 #include "edgepanel/Hover.h"
-#include "launcher/Main.h"
+#include "config/ConfigStore.h"
+#include "ui/ScreenContext.h"
 
 #include "RecordingMessages.h"
 
@@ -33,28 +34,26 @@ void Enter(QWidget& widget) {
     QApplication::sendEvent(&widget, &enter);
 }
 
-// The real main window on the offscreen screen, with a fresh settings folder.
+// The settings of a fresh settings folder, on the offscreen screen.
 class EdgePanelWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         QDir(Folder()).removeRecursively();
-        main_ = std::make_unique<TfrmMain>(config_, messages_);
-        main_->CurrentMonitor = QGuiApplication::primaryScreen();
-        monitor_ = main_->CurrentMonitor->geometry();
+        store_.Load();
+        monitor_ = screen_.CurrentMonitor()->geometry();
     }
     void TearDown() override {
-        main_.reset();
         qApp->setStyleSheet(QString());
         QDir(Folder()).removeRecursively();
     }
     static QString Folder() {
         return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
     }
-    TSettings& Settings() { return config_.Settings; }
+    TSettings& Settings() { return store_.Config().Settings; }
 
-    TConfig config_;
     RecordingMessages messages_;
-    std::unique_ptr<TfrmMain> main_;
+    TConfigStore store_{messages_};
+    TScreenContext screen_;
     QRect monitor_;
 };
 
@@ -63,7 +62,7 @@ protected:
 TEST_F(EdgePanelWindows, PanelIsTheShapedStripOnItsMonitorWhateverTheSkin) {
     // A skin that would paint every widget if it could reach the panel.
     qApp->setStyleSheet("* { background: #00ff00; color: white; font-size: 40px; border: 3px solid blue; }");
-    TfrmHover hover(*main_);
+    TfrmHover hover(screen_, store_.Settings());
     hover.show();
     EXPECT_EQ(hover.size(), QSize(80, 5));
     EXPECT_EQ(hover.pos(), QPoint(monitor_.left() + (monitor_.width() - 80) / 2, monitor_.top()));
@@ -82,41 +81,53 @@ TEST_F(EdgePanelWindows, HandWrittenSizesAndOffsetsKeepThePanelOnItsMonitor) {
         Settings().EdgePanelWidth = c.width;
         Settings().EdgePanelHeight = c.height;
         Settings().EdgePanelOffset = c.offset;
-        TfrmHover hover(*main_);
+        TfrmHover hover(screen_, store_.Settings());
         hover.show();
         EXPECT_TRUE(monitor_.contains(hover.geometry())) << c.width << "x" << c.height << " at " << c.offset;
         EXPECT_FALSE(hover.mask().isEmpty());
     }
 }
 
-TEST_F(EdgePanelWindows, ClickOrPointingShowsTheLauncherByTheSetting) {
+TEST_F(EdgePanelWindows, ClickOrPointingAsksForTheLauncherByTheSetting) {
     struct Case {
         int action;
-        bool byClick, byPointing;
+        int byClick, byPointing;  // requests
     };
-    for (const Case& c : {Case{1, true, false}, Case{0, false, true}, Case{7, false, false}}) {
+    for (const Case& c : {Case{1, 1, 0}, Case{0, 0, 1}, Case{7, 0, 0}}) {
         Settings().MouseDisplayAction = c.action;
-        TfrmHover hover(*main_);
+        TfrmHover hover(screen_, store_.Settings());
+        int requests = 0;
+        QObject::connect(&hover, &TfrmHover::ShowRequested, [&requests] { ++requests; });
         hover.show();
-        main_->hide();
         Click(hover, QPoint(40, 2));
-        EXPECT_EQ(main_->isVisible(), c.byClick) << "action " << c.action;
-        main_->hide();
-        hover.show();
+        EXPECT_EQ(requests, c.byClick) << "action " << c.action;
+        requests = 0;
         Enter(hover);
-        EXPECT_EQ(main_->isVisible(), c.byPointing) << "action " << c.action;
-        main_->hide();
+        EXPECT_EQ(requests, c.byPointing) << "action " << c.action;
     }
 }
 
-TEST_F(EdgePanelWindows, HiddenPanelDoesNotShowTheLauncher) {
+TEST_F(EdgePanelWindows, HiddenPanelDoesNotAskForTheLauncher) {
     Settings().MouseDisplayAction = 1;
-    TfrmHover hover(*main_);
+    TfrmHover hover(screen_, store_.Settings());
+    int requests = 0;
+    QObject::connect(&hover, &TfrmHover::ShowRequested, [&requests] { ++requests; });
     hover.show();
     hover.hide();
-    main_->hide();
     Click(hover, QPoint(40, 2));
-    EXPECT_FALSE(main_->isVisible());
+    EXPECT_EQ(requests, 0);
+}
+
+TEST_F(EdgePanelWindows, ANewColourRepaintsThePanelAtOnce) {
+    TfrmHover hover(screen_, store_.Settings());
+    hover.show();
+    const QRgb before = hover.BackBitmap().pixel(40, 2);
+    TSettings settings = store_.Settings();
+    settings.EdgePanelColor = 0x000000FF;  // red, as Windows writes colours
+    QObject::connect(&store_, &TConfigStore::SettingsChanged, &hover, &TfrmHover::SettingsChanged);
+    store_.StoreSettings(settings);
+    EXPECT_NE(hover.BackBitmap().pixel(40, 2), before);
+    EXPECT_EQ(QColor(hover.BackBitmap().pixel(40, 2)).red(), 255);
 }
 
 TEST_F(EdgePanelWindows, BalloonPointsAtThePanelAndClosesOnAClick) {
@@ -124,7 +135,8 @@ TEST_F(EdgePanelWindows, BalloonPointsAtThePanelAndClosesOnAClick) {
     for (const auto taskbar : {platform::ttpBottomOrSide, platform::ttpTop}) {
         QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint);
         panel.setGeometry(taskbar == platform::ttpTop ? QRect(920, 1075, 80, 5) : QRect(920, 0, 80, 5));
-        TfrmBalloon balloon(main_.get(), panel, taskbar, 144);
+        QWidget owner;
+        TfrmBalloon balloon(&owner, panel, taskbar, 144);
         balloon.show();
         const QRect g = balloon.geometry();
         SCOPED_TRACE(int(taskbar));

@@ -1,8 +1,8 @@
 #include "config/Config.h"
+#include "config/ConfigStore.h"
 #include "config/Errors.h"
 #include "editor/EditButtonDialog.h"
 #include "ui/PleaseWaitPanel.h"
-#include "launcher/Main.h"
 
 #include "SettingsFolderFixture.h"
 
@@ -40,26 +40,24 @@ protected:
         Write("Settings.cfg", "Groups=\"Work\",\"Games\"\r\n");
         Write("Buttons.cfg", kButtons);
     }
-    // The launcher and its buttons, so that a button can be picked.
-    TfrmMain& Main() {
-        if (!main_) {
-            main_ = std::make_unique<TfrmMain>(config, messages);
-            main_->DisplayButtons(false, false, false);
-            dialog_ = std::make_unique<TfrmEditButton>(*main_, messages);
+    // The buttons read, and the dialog over them.
+    TfrmEditButton& Dialog() {
+        if (!dialog_) {
+            store.Load();
+            QObject::connect(&store, &TConfigStore::ButtonsChanged, [this] { ++buttonsChanged; });
+            dialog_ = std::make_unique<TfrmEditButton>(store, screen, messages);
         }
-        return *main_;
+        return *dialog_;
     }
     TfrmEditButton& OpenAdd() {
-        Main();
-        dialog_->Edit = false;
+        Dialog().SetButton(-1);
         Show();
         return *dialog_;
     }
     TfrmEditButton& OpenEdit(const QString& caption) {
-        Main();
-        for (const auto& option : config.ButtonList)
-            if (option->Caption == caption) main_->SelectedButton = qobject_cast<QToolButton*>(option->Button);
-        dialog_->Edit = true;
+        Dialog().SetButton(-1);
+        for (size_t i = 0; i < config.ButtonList.size(); ++i)
+            if (config.ButtonList[i]->Caption == caption) dialog_->SetButton(int(i));
         Show();
         return *dialog_;
     }
@@ -79,8 +77,8 @@ protected:
         return captions;
     }
 
-    std::unique_ptr<TfrmMain> main_;
     std::unique_ptr<TfrmEditButton> dialog_;
+    int buttonsChanged = 0;
 };
 
 }  // namespace
@@ -235,7 +233,8 @@ TEST_F(EditButtonDialogTest, PickingAFileOrFolderFillsTheTextOnlyWhereItShould) 
 
 TEST_F(EditButtonDialogTest, TurningToAnotherProgramClosesTheDialogUnlessAPickerIsOpen) {
     TfrmEditButton& dialog = OpenAdd();
-    Main().show();
+    int closed = 0;  // asks to hide the launcher too
+    QObject::connect(&dialog, &TDialogBase::ClosedOnDeactivation, [&closed] { ++closed; });
     bool showingWhilePicking = false;
     dialog.odFile = [&] {
         showingWhilePicking = dialog.FileFolderDialogShowing;
@@ -247,16 +246,16 @@ TEST_F(EditButtonDialogTest, TurningToAnotherProgramClosesTheDialogUnlessAPicker
     EXPECT_TRUE(showingWhilePicking);
     EXPECT_FALSE(dialog.FileFolderDialogShowing);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(closed, 0);
 
     dialog.ApplicationEventsDeactivate();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_FALSE(Main().isVisible());
+    EXPECT_EQ(closed, 1);
     EXPECT_EQ(Read("Buttons.cfg"), kButtons);
 }
 
-TEST_F(EditButtonDialogTest, ANewButtonIsWrittenLastInItsGroupAndTheLauncherShowsIt) {
+TEST_F(EditButtonDialogTest, ANewButtonIsWrittenLastInItsGroupAndTheStoreSaysSo) {
     TfrmEditButton& dialog = OpenAdd();
     dialog.pdFolder = [] { return QStringLiteral("/data/Photos"); };
     dialog.rbnOpenFolder->click();
@@ -273,9 +272,8 @@ TEST_F(EditButtonDialogTest, ANewButtonIsWrittenLastInItsGroupAndTheLauncherShow
               "Site||Website||https://example.org/?q=1||0||Games||\r\n"
               "Old||Folder||/old||0||Gone||\r\n");  // shown, so kept
     EXPECT_EQ(Captions(), QStringList({"Mail", "Notes", "Photos", "Chess", "Site", "Old"}));
-    EXPECT_TRUE(Main().isVisible());
-    EXPECT_FALSE(Main().ReformatFormOnDisplay);  // laid out afresh on showing
-    EXPECT_NE(Find("Photos")->Button, nullptr);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);  // which shows the launcher
+    EXPECT_EQ(buttonsChanged, 1);
 }
 
 TEST_F(EditButtonDialogTest, AnEditKeepsItsPlaceUnlessTheGroupChanges) {
@@ -377,8 +375,8 @@ TEST_F(EditButtonDialogTest, TheSearchAnswersThroughTheDialog) {
     EXPECT_TRUE(Read("Buttons.cfg").contains("Calculator||App||/usr/share/applications/calc.desktop||0||Games||\r\n"));
 }
 
-TEST_F(EditButtonDialogTest, ButtonsThatCannotBeWrittenAreReportedAndTheLauncherStaysUsable) {
-    Main();
+TEST_F(EditButtonDialogTest, ButtonsThatCannotBeWrittenAreReportedAndTheChangeStaysInMemory) {
+    Dialog();
     const_cast<TButtonOption*>(Find("Notes"))->Params = "-x";
     TfrmEditButton& dialog = OpenEdit("Notes");
     EXPECT_EQ(dialog.edtFileParams->text(), "-x");
@@ -398,8 +396,8 @@ TEST_F(EditButtonDialogTest, ButtonsThatCannotBeWrittenAreReportedAndTheLauncher
     EXPECT_EQ(notes->OpenType, otApp);
     EXPECT_EQ(notes->Params, "-x");  // kept from the file kind: only that kind writes them
     EXPECT_TRUE(notes->RunAsAdmin);
-    EXPECT_TRUE(Main().isVisible());
-    for (const auto& option : config.ButtonList) EXPECT_NE(option->Button, nullptr) << option->Caption.toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(buttonsChanged, 1);
 }
 
 TEST_F(EditButtonDialogTest, TextsOneLineCannotCarryAreRefusedAndNothingIsSaved) {

@@ -7,6 +7,8 @@
 #include "SettingsFolderFixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPixmapCache>
@@ -20,8 +22,8 @@ TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
     Write("Buttons.cfg",
           "a||Folder||/a||0||Work||\r\nb||Folder||/b||0||Work||\r\nc||Folder||/c||0||Work||\r\n"
           "d||Folder||/d||0||Work||\r\ne||Folder||/e||0||Work||\r\nf||Folder||/f||0||Play & Fun||\r\n");
-    TfrmMain main(config, messages);
-    ASSERT_EQ(TfrmMain::PixelsPerInch(main.CurrentMonitor), 96);
+    TfrmMain main(store, screen, messages);
+    ASSERT_EQ(screen.PixelsPerInch(), 96);
     main.DisplayButtons(false, false, false);
 
     ASSERT_EQ(config.ButtonList.size(), 6u);
@@ -40,13 +42,13 @@ TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
     EXPECT_EQ(play->y(), h + 88 + 88);
     EXPECT_EQ(Geometry(*config.ButtonList[5]).topLeft(), QPoint(8, play->y() + h + 5));
     EXPECT_EQ(main.width(), 443);
-    EXPECT_EQ(main.ActualFormWidth, 443);
+    EXPECT_EQ(main.ActualFormWidth(), 443);
 }
 
 TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
     Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
     Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     const QRect firstPlace = Geometry(*config.ButtonList[0]);
     const int heightBefore = main.height();
@@ -65,7 +67,7 @@ TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
 // Cached pixmaps would keep memory and Qt's 30 s flush timer alive while
 // nothing else runs.
 TEST_F(MainWindowTest, HidingTheLauncherDropsCachedPixmaps) {
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayTabrino();
     const QString key = QStringLiteral("probe");
     ASSERT_TRUE(QPixmapCache::insert(key, QPixmap(8, 8)));
@@ -78,7 +80,7 @@ TEST_F(MainWindowTest, ShowingAndHidingReadNoIcons) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/tmp||0||G||\r\nb||File||/bin/sh||0||G||\r\n");
     platform::InitIconTheme();
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, true);
     std::vector<qint64> keys;
     for (const auto& option : config.ButtonList) {
@@ -92,10 +94,36 @@ TEST_F(MainWindowTest, ShowingAndHidingReadNoIcons) {
     for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(config.ButtonList[i]->PNGImage.cacheKey(), keys[i]);
 
     // After a change of settings or buttons the next showing reads them anew.
-    main.ReformatFormOnDisplay = true;
+    Q_EMIT store.SettingsChanged();
+    EXPECT_TRUE(main.ReformatFormOnDisplay());
     main.DisplayTabrino();
     EXPECT_NE(config.ButtonList[0]->PNGImage.cacheKey(), keys[0]);
-    EXPECT_FALSE(main.ReformatFormOnDisplay);
+    EXPECT_FALSE(main.ReformatFormOnDisplay());
+}
+
+TEST_F(MainWindowTest, StoredButtonsShowLaidOutAfreshEvenWhenTheFileCannotBeWritten) {
+    Write("Settings.cfg", "Groups=\"A\",\"B\"\r\nDisplayAnimation=None\r\n");
+    Write("Buttons.cfg", "a||Folder||/a||0||B||\r\nb||Folder||/b||0||A||\r\n");
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false, false, false);
+    // A folder in the file's place cannot be replaced, not even by root.
+    ASSERT_TRUE(QFile::remove(folder + "/Buttons.cfg"));
+    ASSERT_TRUE(QDir(folder).mkdir("Buttons.cfg"));
+    auto added = std::make_unique<TButtonOption>();
+    added->Caption = "c";
+    added->Group = "B";
+    store.Buttons().push_back(std::move(added));
+    store.StoreButtons();
+    EXPECT_EQ(messages.errors.size(), 1);
+    EXPECT_TRUE(main.ReformatFormOnDisplay());
+    main.DisplayTabrino();
+    QStringList captions;
+    for (const auto& option : config.ButtonList) {
+        captions << option->Caption;
+        EXPECT_NE(option->Button, nullptr) << option->Caption.toStdString();
+    }
+    EXPECT_EQ(captions, QStringList({"b", "a", "c"}));
+    EXPECT_FALSE(main.ReformatFormOnDisplay());
 }
 
 TEST_F(MainWindowTest, HugeListsStayInsideTheWorkAreaAndScroll) {
@@ -108,10 +136,10 @@ TEST_F(MainWindowTest, HugeListsStayInsideTheWorkAreaAndScroll) {
     }
     Write("Settings.cfg", groups + "\r\nTheme=No Such Skin\r\n");
     Write("Buttons.cfg", buttons);
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     EXPECT_EQ(config.ButtonList.size(), 520u);
-    EXPECT_EQ(main.height(), main.MaxScreenHeight);
+    EXPECT_EQ(main.height(), main.MaxScreenHeight());
     EXPECT_GT(main.width(), 443);
     EXPECT_TRUE(messages.errors.isEmpty());
 }
@@ -121,7 +149,7 @@ TEST_F(MainWindowTest, NoKeyButEscDoesAnythingAfterAClickOnEmptySpaceOrTheScroll
     for (int i = 0; i < 80; ++i) buttons += "b" + QByteArray::number(i) + "||Folder||/tmp||0||G||\r\n";
     Write("Settings.cfg", "Groups=\"G\"\r\nDisplayAnimation=None\r\n");
     Write("Buttons.cfg", buttons);
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     main.DisplayTabrino();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
@@ -151,10 +179,10 @@ TEST_F(MainWindowTest, NoKeyButEscDoesAnythingAfterAClickOnEmptySpaceOrTheScroll
 TEST_F(MainWindowTest, TurningToAnotherProgramHidesTheLauncherUnlessAnEditingDialogIsOpen) {
     Write("Settings.cfg", "DisplayAnimation=None\r\n");
     Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     bool editing = false;
-    main.IsEditingDialogShowing = [&editing] { return editing; };
+    main.SetEditingDialogShowing([&editing] { return editing; });
     struct Case {
         const char* over;  // what is open over the launcher
         bool modal;
@@ -182,7 +210,7 @@ TEST_F(MainWindowTest, TurningToAnotherProgramHidesTheLauncherUnlessAnEditingDia
 TEST_F(MainWindowTest, TheTrayIconShowsTheLauncherOnASingleActivationOnLinux) {
     Write("Settings.cfg", "DisplayAnimation=None\r\n");
     Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     auto* tray = main.findChild<QSystemTrayIcon*>();
     ASSERT_TRUE(tray);

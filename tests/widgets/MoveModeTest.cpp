@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
     Write("Buttons.cfg",
           "a1||Folder||/a||0||A||\r\na2||Folder||/a||0||A||\r\na3||Folder||/a||0||A||\r\na4||Folder||/a||0||A||\r\n"
           "b1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     main.show();
     const auto before = Places(main);
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
 TEST_F(MainWindowTest, DroppingTheOnlyButtonOfAGroupIntoAnotherSavesItThereAndDropsTheHeader) {
     Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
     Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     main.show();
 
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, DroppingTheOnlyButtonOfAGroupIntoAnotherSavesItThereAndDr
 TEST_F(MainWindowTest, MoveModeHidesTheUpdateNoticeAndBringsItBack) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     main.show();
     auto* notice = main.findChild<QWidget*>("lblUpdate1");
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, MoveModeHidesTheUpdateNoticeAndBringsItBack) {
 TEST_F(MainWindowTest, AFreshLayoutDuringAMoveEndsItFirst) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
-    TfrmMain main(config, messages);
+    TfrmMain main(store, screen, messages);
     main.DisplayButtons(false, false, false);
     main.show();
     main.popButtonPopup(Tool(*config.ButtonList[0]));
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, AFreshLayoutDuringAMoveEndsItFirst) {
     main.LauncherButtonMouseEnter(Tool(*config.ButtonList[1]));
 
     // New settings from the tray's settings dialog lay the window out anew.
-    main.ReformatFormOnDisplay = true;
+    Q_EMIT store.SettingsChanged();
     main.DisplayTabrino();
     EXPECT_FALSE(main.MoveMode);
     EXPECT_TRUE(main.SpacerImageList.empty());

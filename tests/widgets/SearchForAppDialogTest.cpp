@@ -2,6 +2,7 @@
 // double-click and Cancel hand back.
 #include "editor/AppListModel.h"
 #include "editor/SearchForAppDialog.h"
+#include "ui/ScreenContext.h"
 
 #include "AppEntries.h"
 #include "TempDir.h"
@@ -25,7 +26,7 @@ namespace {
 
 class SearchForApp : public ::testing::Test {
 protected:
-    SearchForApp() : dialog(nullptr) {
+    SearchForApp() : dialog(screen, nullptr) {
         for (const char* name : {"Notepad", "Keynote", "GNOTES", "Calculator", "My notes", "Terminal"})
             AddEntry(name);
         dialog.AppFolders = {Folder()};
@@ -91,6 +92,7 @@ protected:
     }
 
     TempDir root;
+    TScreenContext screen;
     TfrmSearchForApp dialog;
     std::vector<std::pair<QString, QString>> chosen;
     int closed = 0;
@@ -201,7 +203,7 @@ TEST_F(SearchForApp, CancelRestoresThePlaceholderEvenAfterAnEarlierOK) {
 
 TEST_F(SearchForApp, AnEmptyListHasNothingToHandBack) {
     TempDir empty;
-    TfrmSearchForApp none(nullptr);
+    TfrmSearchForApp none(screen, nullptr);
     none.AppFolders = {empty.file("applications")};
     Record(none);
     bool okEnabled = true;
@@ -264,7 +266,7 @@ TEST_F(SearchForApp, TheStartUpScanReadsNoIconsUntilTheDialogOpens) {
 
 TEST_F(SearchForApp, ClosingTheProgramDuringAScanStopsIt) {
     for (int i = 0; i < 300; ++i) AddEntry(QStringLiteral("Extra %1").arg(i));
-    auto other = std::make_unique<TfrmSearchForApp>(nullptr);
+    auto other = std::make_unique<TfrmSearchForApp>(screen, nullptr);
     other->AppFolders = {Folder()};
     other->StartScan(QThread::NormalPriority);
     EXPECT_TRUE(other->ScanRunning());

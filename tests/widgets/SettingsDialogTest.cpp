@@ -1,9 +1,9 @@
 #include "config/Config.h"
 #include "config/TextFile.h"
-#include "ui/LauncherButton.h"
-#include "launcher/Main.h"
 #include "settings/EditGroupDialog.h"
 #include "settings/SettingsDialog.h"
+#include "ui/LauncherButton.h"
+#include "ui/SkinManager.h"
 
 #include "SettingsFolderFixture.h"
 
@@ -26,8 +26,8 @@
 
 namespace {
 
-// A settings folder with two groups, the launcher over it, and the dialog
-// shown on it.
+// A settings folder with two groups, read by the store the dialog writes
+// through.
 class SettingsDialogTest : public SettingsFolderTest {
 protected:
     void SetUp() override {
@@ -42,11 +42,12 @@ protected:
     // Opens the editor as Add or Edit and presses its OK with the text.
     void EditorOK(TfrmSettings& dialog, bool edit, const QString& text) {
         TfrmEditGroup& editor = *dialog.frmEditGroup;
-        editor.Edit = edit;
+        dialog.PrepareGroupEditor(edit);
         editor.show();
         editor.edtGroupName->setText(text);
         editor.btnOKClick();
     }
+    TSkinManager skins_;
 };
 
 QStringList Groups(const TButtonList& list) {
@@ -58,8 +59,8 @@ QStringList Groups(const TButtonList& list) {
 }  // namespace
 
 TEST_F(SettingsDialogTest, GroupEditorRefusesBadNamesInOrder) {
-    TfrmMain main(config, messages);
-    TfrmSettings dialog(main, &messages);
+    store.Load();
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     ASSERT_EQ(dialog.GroupLines(), QStringList({"Work", "Games"}));
     const QString quoteMessage = "Group names cannot contain double-quote, equals or pipe characters (\", =, |).";
@@ -97,8 +98,11 @@ TEST_F(SettingsDialogTest, GroupEditorRefusesBadNamesInOrder) {
 }
 
 TEST_F(SettingsDialogTest, RenamesReachTheButtonsOnOK) {
-    TfrmMain main(config, messages);
-    TfrmSettings dialog(main, &messages);
+    store.Load();
+    TfrmSettings dialog(store, screen, skins_, &messages);
+    std::pair<int, int> changes;  // SettingsChanged, ButtonsChanged
+    QObject::connect(&store, &TConfigStore::SettingsChanged, [&changes] { ++changes.first; });
+    QObject::connect(&store, &TConfigStore::ButtonsChanged, [&changes] { ++changes.second; });
     dialog.show();
     dialog.lbxGroups->setCurrentRow(0);
     EditorOK(dialog, true, "Office");
@@ -122,14 +126,15 @@ TEST_F(SettingsDialogTest, RenamesReachTheButtonsOnOK) {
     EXPECT_TRUE(Read("Settings.cfg").contains("Groups=\"Games\",\"Jobs\"\r\n"));
     EXPECT_EQ(Groups(config.ButtonList), QStringList({"Games", "Jobs", "Jobs"}));
     EXPECT_TRUE(Read("Buttons.cfg").contains("a||Folder||/a||0||Jobs||"));
-    EXPECT_TRUE(main.ReformatFormOnDisplay || main.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(changes, (std::pair<int, int>(1, 2)));  // settings; the reread, then the renames stored
 }
 
 TEST_F(SettingsDialogTest, DeletingSelectsTheNextLineAndKeepsOne) {
     Write("Settings.cfg", "Groups=\"A\",\"B\",\"C\"\r\n");
     Write("Buttons.cfg", "");
-    TfrmMain main(config, messages);
-    TfrmSettings dialog(main, &messages);
+    store.Load();
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     dialog.lbxGroups->setCurrentRow(2);
     dialog.btnDeleteClick();
@@ -146,8 +151,8 @@ TEST_F(SettingsDialogTest, DeletingSelectsTheNextLineAndKeepsOne) {
 
 TEST_F(SettingsDialogTest, NoGroupsShowsThePlaceholderAndStaysEmpty) {
     Write("Settings.cfg", "Groups=\r\n");
-    TfrmMain main(config, messages);
-    TfrmSettings dialog(main, &messages);
+    store.Load();
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     EXPECT_EQ(dialog.GroupLines(), QStringList{"(No groups)"});
     EXPECT_EQ(dialog.lbxGroups->currentRow(), -1);
@@ -159,13 +164,13 @@ TEST_F(SettingsDialogTest, NoGroupsShowsThePlaceholderAndStaysEmpty) {
 }
 
 TEST_F(SettingsDialogTest, CancelPutsAPreviewedThemeBack) {
-    TfrmMain main(config, messages);
-    main.SkinManager() = TSkinManager({QStringLiteral(TABRINO_TEST_SKINS_FOLDER)});
-    ASSERT_TRUE(main.SkinManager().Activate("Windows 10"));
-    TfrmSettings dialog(main, &messages);
+    store.Load();
+    TSkinManager skins({QStringLiteral(TABRINO_TEST_SKINS_FOLDER)});
+    ASSERT_TRUE(skins.Activate("Windows 10"));
+    TfrmSettings dialog(store, screen, skins, &messages);
     dialog.show();
     ASSERT_EQ(dialog.cbxTheme->currentText(), "Windows 10");
-    const QStringList names = main.SkinManager().SkinNames();
+    const QStringList names = skins.SkinNames();
     ASSERT_GE(names.size(), 3);
     QString other = names[0] == "Windows 10" ? names[1] : names[0];
     QString third = names.last() == "Windows 10" ? names[names.size() - 2] : names.last();
@@ -176,11 +181,11 @@ TEST_F(SettingsDialogTest, CancelPutsAPreviewedThemeBack) {
     QElapsedTimer timer;
     timer.start();
     while (dialog.PreviewPending() && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(main.SkinManager().ActiveSkin(), third);
+    EXPECT_EQ(skins.ActiveSkin(), third);
     EXPECT_EQ(config.Settings.Theme, "Windows 10");
 
     dialog.btnCancelClick();
-    EXPECT_EQ(main.SkinManager().ActiveSkin(), "Windows 10");
+    EXPECT_EQ(skins.ActiveSkin(), "Windows 10");
     EXPECT_EQ(config.Settings.Theme, "Windows 10");
     EXPECT_FALSE(QFile::exists(folder + "/Settings.cfg.tmp"));
     EXPECT_EQ(Read("Settings.cfg"), "Groups=\"Work\",\"Games\"\r\nColCount=4\r\n");
@@ -190,17 +195,17 @@ TEST_F(SettingsDialogTest, CancelPutsAPreviewedThemeBack) {
     dialog.show();
     dialog.cbxTheme->setCurrentText(other);
     while (dialog.PreviewPending() && timer.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(main.SkinManager().ActiveSkin(), other);
+    ASSERT_EQ(skins.ActiveSkin(), other);
     dialog.cbxTheme->setCurrentText("Windows 10");
     dialog.btnCancelClick();
-    EXPECT_EQ(main.SkinManager().ActiveSkin(), "Windows 10");
+    EXPECT_EQ(skins.ActiveSkin(), "Windows 10");
     while (dialog.PreviewPending() && timer.elapsed() < 15000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(main.SkinManager().ActiveSkin(), "Windows 10");
+    EXPECT_EQ(skins.ActiveSkin(), "Windows 10");
 }
 
 TEST_F(SettingsDialogTest, TheLogOnCheckBoxSaysWhatItDoesOnLinux) {
-    TfrmMain main(config, messages);
-    TfrmSettings dialog(main, &messages);
+    store.Load();
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     EXPECT_EQ(dialog.cbxRunOnStartup->text(), "Automatically launch when I log in");
     EXPECT_GE(dialog.cbxRunOnStartup->width(), dialog.cbxRunOnStartup->sizeHint().width());
@@ -210,9 +215,9 @@ TEST_F(SettingsDialogTest, OKStoresTheShownValues) {
     Write("Settings.cfg",
           "Groups=\"Work\"\r\nColCount=99\r\nButtonImageSize=24\r\nButtonStyle=7\r\nDisplayAnimation=Aero\r\n"
           "EdgePanelColor=#123456\r\nEdgePanelOffset=-5\r\nButtonWidth=5\r\n");
-    TfrmMain main(config, messages);
+    store.Load();
     const TSettings before = config.Settings;
-    TfrmSettings dialog(main, &messages);
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     // Out-of-range values show clamped; unknown ones show their fallbacks.
     EXPECT_EQ(dialog.edtColCount->value(), 20);
@@ -241,9 +246,9 @@ TEST_F(SettingsDialogTest, OKStoresTheShownValues) {
 }
 
 TEST_F(SettingsDialogTest, AFontNameTheFileCannotCarryIsRefusedAndNothingIsSaved) {
-    TfrmMain main(config, messages);
+    store.Load();
     const QByteArray before = Read("Settings.cfg");
-    TfrmSettings dialog(main, &messages);
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     dialog.pcSettings->setCurrentIndex(dialog.pcSettings->count() - 1);
     dialog.edtColCount->setValue(7);
@@ -262,8 +267,8 @@ TEST_F(SettingsDialogTest, AFontNameTheFileCannotCarryIsRefusedAndNothingIsSaved
 }
 
 TEST_F(SettingsDialogTest, ReadyMadeStylesFillTheCustomControls) {
-    TfrmMain main(config, messages);
-    TfrmSettings dialog(main, &messages);
+    store.Load();
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     dialog.rbnStyle3->click();
     EXPECT_FALSE(dialog.edtButtonWidth->isEnabled());
@@ -282,8 +287,8 @@ TEST_F(SettingsDialogTest, ReadyMadeStylesFillTheCustomControls) {
 }
 
 TEST_F(SettingsDialogTest, HalfTypedNumbersGoBackToTheLastWholeNumber) {
-    TfrmMain main(config, messages);
-    TfrmSettings dialog(main, &messages);
+    store.Load();
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     auto* columns = dialog.edtColCount->findChild<QLineEdit*>();
     auto* width = dialog.edtEdgePanelWidth->findChild<QLineEdit*>();
@@ -298,8 +303,8 @@ TEST_F(SettingsDialogTest, HalfTypedNumbersGoBackToTheLastWholeNumber) {
 }
 
 TEST_F(SettingsDialogTest, ASettingsFileThatCannotBeWrittenIsReportedAndOKGoesOn) {
-    TfrmMain main(config, messages);
-    TfrmSettings dialog(main, &messages);
+    store.Load();
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     // A folder in the file's place cannot be replaced, not even by root.
     ASSERT_TRUE(QFile::remove(folder + "/Settings.cfg"));
@@ -314,14 +319,14 @@ TEST_F(SettingsDialogTest, ASettingsFileThatCannotBeWrittenIsReportedAndOKGoesOn
 }
 
 TEST_F(SettingsDialogTest, AFailedReloadKeepsTheButtonsAndTheNextSaveLosesNone) {
-    TfrmMain main(config, messages);
+    store.Load();
     ASSERT_EQ(config.ButtonList.size(), 3u);
     // The file cannot be read at OK: the list stays, and is not replaced by
     // defaults or by nothing.
     const QByteArray before = Read("Buttons.cfg");
     ASSERT_TRUE(QFile::rename(folder + "/Buttons.cfg", folder + "/Buttons.bak"));
     ASSERT_TRUE(QDir(folder).mkdir("Buttons.cfg"));
-    TfrmSettings dialog(main, &messages);
+    TfrmSettings dialog(store, screen, skins_, &messages);
     dialog.show();
     dialog.btnOKClick();
     ASSERT_EQ(messages.errors.size(), 1);

@@ -2,7 +2,8 @@
 // A first start's settings folder that the test fills with its own
 // Settings.cfg and Buttons.cfg, emptied again after the test.
 
-#include "config/Config.h"
+#include "config/ConfigStore.h"
+#include "ui/ScreenContext.h"
 
 #include "RecordingMessages.h"
 
@@ -30,8 +31,10 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString folder;
-    TConfig config;
     RecordingMessages messages;
+    TConfigStore store{messages};
+    TConfig& config = store.Config();
+    TScreenContext screen;
 };
 
 // The launcher window's tests.

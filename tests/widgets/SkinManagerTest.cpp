@@ -1,4 +1,4 @@
-#include "launcher/SkinManager.h"
+#include "ui/SkinManager.h"
 
 #include "TempDir.h"
 

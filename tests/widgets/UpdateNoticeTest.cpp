@@ -1,4 +1,4 @@
-#include "config/Config.h"
+#include "config/ConfigStore.h"
 #include "launcher/Main.h"
 #include "updates/InstallerStart.h"
 
@@ -15,9 +15,10 @@ TEST(UpdateNotice, InstallerParametersNameTheProgramFolder) {
 }
 
 TEST(UpdateNotice, AnInstallerThatCannotStartHidesTheNoticeWarnsAndGoes) {
-    TConfig config;
     RecordingMessages messages;
-    TfrmMain main(config, messages);
+    TConfigStore store(messages);
+    TScreenContext screen;
+    TfrmMain main(store, screen, messages);
     auto* lblUpdate1 = main.findChild<QLabel*>(QStringLiteral("lblUpdate1"));
     auto* lblUpdate2 = main.findChild<QLabel*>(QStringLiteral("lblUpdate2"));
     ASSERT_TRUE(lblUpdate1 && lblUpdate2);
@@ -43,10 +44,11 @@ TEST(UpdateNotice, AnInstallerThatCannotStartHidesTheNoticeWarnsAndGoes) {
 }
 
 TEST(UpdateNotice, TheNoticeIsSmallOpenSansOnTwoLinesThatDoNotOverlap) {
-    TConfig config;
     RecordingMessages messages;
-    TfrmMain main(config, messages);
-    ASSERT_EQ(TfrmMain::PixelsPerInch(main.CurrentMonitor), 96);
+    TConfigStore store(messages);
+    TScreenContext screen;
+    TfrmMain main(store, screen, messages);
+    ASSERT_EQ(screen.PixelsPerInch(), 96);
     main.DisplayButtons(false, false, false);
     main.ReportDownloadReady(QStringLiteral("/nowhere/Tabrino114_1.exe"));
     auto* lblUpdate1 = main.findChild<QLabel*>(QStringLiteral("lblUpdate1"));

@@ -1,4 +1,4 @@
-#include "launcher/SkinManager.h"
+#include "ui/SkinManager.h"
 
 #include "config/SkinStyleSheet.h"
 #include "platform/platform.h"
