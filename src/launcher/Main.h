@@ -1,11 +1,11 @@
 #pragma once
-// The launcher window: the buttons in their groups, the bottom bar, the
-// tray icon, and the start-up and shutdown of the program around them.
+// The launcher window: the buttons in their groups and the bottom bar,
+// built, laid out, shown and hidden; the start-up of the program around
+// them.
 
 #include "config/ConfigStore.h"
 #include "config/Images.h"
-#include "layout/MoveScene.h"
-#include "layout/WheelSteps.h"
+#include "layout/ButtonLayout.h"
 #include "ui/ScreenContext.h"
 #include "ui/SkinManager.h"
 
@@ -15,18 +15,17 @@
 #include <memory>
 
 class IMessages;
-class QLabel;
-class QMenu;
-class QScreen;
-class QScrollArea;
-class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
+class TBottomBar;
+class TButtonMenu;
+class TButtonScrollBox;
 class TfraGroupHeader;
 class TfrmBalloon;
 class TfrmHover;
-class TMoveImage;
-class TWebUpdateThread;
+class TMoveMode;
+class TTrayIcon;
+class TUpdateNotice;
 
 namespace platform {
 class MouseHook;
@@ -69,34 +68,6 @@ public:
     void sbAddClick();
     void htmTabrinoDblClick();
 
-    // Move mode: one button is moved to another cell by pointing.
-    void EnterMoveMode();
-    void LeaveMoveMode();
-    void LauncherButtonMouseEnter(QToolButton* button);
-    void SpacerImageMouseEnter(TMoveImage* spacer);
-    void imgMoveFromMouseLeave();
-    void imgMoveFromClick();
-    void ScrollBoxMouseMove();
-    void sbCancelMoveClick() { LeaveMoveMode(); }
-
-    // The update notice: a verified installer is ready; the user asks for it.
-    void ReportDownloadReady(const QString& path);
-    void lblUpdate2LinkClick();
-    // The background version check, started by the start-up tick.
-    std::unique_ptr<TWebUpdateThread> WebUpdateThread;
-
-    QToolButton* SelectedButton = nullptr;
-    QString UpdateDownloadFile;
-
-    bool MoveMode = false;
-    bool MovingButton = false;
-    int MovedToIndex = 0;
-    QString MovedToGroup;
-    QToolButton* MoveModeEnteredControl = nullptr;
-    std::vector<TMoveImage*> SpacerImageList;
-    bool VertScrollBarVisibleBeforeMove = false;
-    bool MoveModeUpdateVisible = false;
-
     // The edge panel, made right after this window; null to go without.
     void SetEdgePanel(TfrmHover* hover) { hover_ = hover; }
     // Whether the settings or the Edit Button dialog is open: those close
@@ -105,13 +76,15 @@ public:
     void SetEditingDialogShowing(std::function<bool()> showing) { isEditingDialogShowing_ = std::move(showing); }
 
     TSkinManager& SkinManager() { return skins_; }
+    // The button whose context menu was opened last; null after a move.
+    QToolButton* SelectedButton() const { return selectedButton_; }
     // Whether the next showing lays the buttons out afresh.
     bool ReformatFormOnDisplay() const { return reformatFormOnDisplay_; }
     int ActualFormWidth() const { return actualFormWidth_; }
     int MaxScreenHeight() const { return maxScreenHeight_; }
 
 Q_SIGNALS:
-    // Tray menu entries that open the dialogs.
+    // The bottom bar and the tray ask for a dialog.
     void SettingsRequested();
     void AboutRequested();
     // The start-up tick has run to its end.
@@ -122,13 +95,10 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void tmrStartupTimer();
-    void popTrayPopup();
     void miSettingsClick();
-    void CreateTray();
     void ApplicationEventsDeactivate();
     void FreeBalloon();
     void ScreensChanged();
@@ -138,11 +108,14 @@ private:
     void SetMouseLoggerActive(bool active);
     void ReleaseCachedPixmaps();
     int ScrollBarWidth() const;
-    bool ScrollBoxScrolls() const;
-    void AddSpacerImage(const TSpacerPlace& place);
-    void FreeSpacerImages();
-    // Puts the scroll box's controls where the move scene has them.
-    void PlaceMoveControls();
+    // The places of the headers and buttons, with headers of that height.
+    TButtonLayout LayOut(const TScaledMetrics& m, int ppi, int headerHeight) const;
+    // Sizes the window, the scroll box and what it scrolls to a layout.
+    void ApplySizes(const TButtonLayout& layout, const TScaledMetrics& m);
+    // Move mode's turns: the bottom bar, and the list after a drop.
+    void MoveModeEntered();
+    void MoveModeLeft();
+    void ButtonMoved(int from, int index, const QString& group);
 
     TConfigStore& store_;
     TConfig& config_;
@@ -151,30 +124,17 @@ private:
     TSkinManager skins_;
     TImageLists imageLists_;
 
-    QScrollArea* ScrollBox = nullptr;
+    TButtonScrollBox* scrollBox_ = nullptr;
     QWidget* scrollContent_ = nullptr;
-    QWidget* panBottom = nullptr;
-    QToolButton* sbAdd = nullptr;
-    QToolButton* sbSetup = nullptr;
-    QToolButton* sbCancelMove = nullptr;
-    QLabel* htmTabrino = nullptr;
-    QLabel* lblUpdate1 = nullptr;
-    QLabel* lblUpdate2 = nullptr;
-    QMenu* popButton = nullptr;
-    QWidget* panMoveFrom = nullptr;
-    TMoveImage* imgMoveFrom = nullptr;
-    // Move mode: the scroll box's controls with their places before it began,
-    // and the places they take now.
-    std::vector<std::pair<QWidget*, QPoint>> MoveControls;
-    QSize moveContentSize_;
-    int moveGrowth_ = 0;
-    TMoveScene moveScene_;
-    TWheelSteps wheel_;
-    QTimer* tmrStartup = nullptr;
-    QSystemTrayIcon* CoolTrayIcon = nullptr;
-    QMenu* popTray = nullptr;
-    QPointer<TfrmBalloon> Balloon;
-    std::unique_ptr<platform::MouseHook> MouseLogger;
+    TBottomBar* panBottom_ = nullptr;
+    TButtonMenu* popButton_ = nullptr;
+    QToolButton* selectedButton_ = nullptr;
+    TMoveMode* moveMode_ = nullptr;
+    TUpdateNotice* updateNotice_ = nullptr;
+    TTrayIcon* trayIcon_ = nullptr;
+    QTimer* tmrStartup_ = nullptr;
+    QPointer<TfrmBalloon> balloon_;
+    std::unique_ptr<platform::MouseHook> mouseLogger_;
     bool mouseLoggerWanted_ = false;
     TfrmHover* hover_ = nullptr;
     std::function<bool()> isEditingDialogShowing_;

@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, TheContextMenuIsGreyedOutOnlyWhileTheSettingsAreReadOnly)
     for (bool readOnly : {false, true}) {
         config.Location.SettingsReadOnly = readOnly;
         main.popButtonPopup(Tool(*config.ButtonList[1]));
-        EXPECT_EQ(main.SelectedButton, config.ButtonList[1]->Button);
+        EXPECT_EQ(main.SelectedButton(), config.ButtonList[1]->Button);
         for (QAction* item : menu->actions()) EXPECT_EQ(item->isEnabled(), !readOnly) << item->text().toStdString();
     }
 }

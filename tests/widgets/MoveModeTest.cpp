@@ -1,6 +1,8 @@
 #include "launcher/GroupHeader.h"
 #include "launcher/Main.h"
 #include "launcher/MoveImage.h"
+#include "launcher/MoveMode.h"
+#include "launcher/UpdateNotice.h"
 
 #include "SettingsFolderFixture.h"
 
@@ -26,8 +28,10 @@ std::vector<std::pair<QWidget*, QRect>> Places(TfrmMain& main) {
     return places;
 }
 
+TMoveMode& Move(TfrmMain& main) { return *main.findChild<TMoveMode*>(); }
+
 TMoveImage* SpacerOf(TfrmMain& main, const QString& group) {
-    for (TMoveImage* spacer : main.SpacerImageList)
+    for (TMoveImage* spacer : Move(main).SpacerImages())
         if (spacer->Group == group) return spacer;
     return nullptr;
 }
@@ -47,18 +51,19 @@ TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
     const QSize sizeBefore = main.size();
     const QStringList order = Captions(config);
     auto* add = main.findChild<QWidget*>("sbAdd");
-    auto* cancel = main.findChild<QWidget*>("sbCancelMove");
+    auto* cancel = main.findChild<QToolButton*>("sbCancelMove");
     const int headerB = main.FindGroupHeader("B")->y();
 
     main.popButtonPopup(Tool(*config.ButtonList[4]));
     main.miMoveButtonClick();
-    ASSERT_TRUE(main.MoveMode);
+    ASSERT_TRUE(Move(main).Active());
     EXPECT_TRUE(add->isHidden());
     EXPECT_FALSE(cancel->isHidden());
     EXPECT_TRUE(ButtonOf(*config.ButtonList[4])->isHidden());
-    ASSERT_EQ(main.SpacerImageList.size(), 2u);
+    ASSERT_EQ(Move(main).SpacerImages().size(), 2u);
     // Resting the pointer on a spacer pops nothing up.
-    for (TMoveImage* spacer : main.SpacerImageList) EXPECT_EQ(spacer->toolTip(), QString()) << spacer->Group.toStdString();
+    for (TMoveImage* spacer : Move(main).SpacerImages())
+        EXPECT_EQ(spacer->toolTip(), QString()) << spacer->Group.toStdString();
     TMoveImage* spacerA = SpacerOf(main, "A");
     ASSERT_NE(spacerA, nullptr);
     EXPECT_EQ(spacerA->pos(), QPoint(8, Geometry(*config.ButtonList[0]).top() + 85));
@@ -67,15 +72,15 @@ TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
     EXPECT_EQ(Geometry(*config.ButtonList[5]).topLeft(), ButtonOf(*config.ButtonList[4])->pos());
 
     // A preview on a1, withdrawn by moving over empty space, then a cancel.
-    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
-    EXPECT_EQ(main.MovedToIndex, 0);
+    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
+    EXPECT_EQ(Move(main).MovedToIndex(), 0);
     EXPECT_NE(Geometry(*config.ButtonList[0]).left(), 8);
-    main.ScrollBoxMouseMove();
+    Move(main).ScrollBoxMouseMove();
     EXPECT_EQ(Geometry(*config.ButtonList[0]).left(), 8);
-    main.sbCancelMoveClick();
+    cancel->click();
 
-    EXPECT_FALSE(main.MoveMode);
-    EXPECT_TRUE(main.SpacerImageList.empty());
+    EXPECT_FALSE(Move(main).Active());
+    EXPECT_TRUE(Move(main).SpacerImages().empty());
     EXPECT_EQ(Places(main), before);
     EXPECT_EQ(main.size(), sizeBefore);
     EXPECT_EQ(Captions(config), order);
@@ -92,14 +97,14 @@ TEST_F(MainWindowTest, DroppingTheOnlyButtonOfAGroupIntoAnotherSavesItThereAndDr
     main.show();
 
     main.popButtonPopup(Tool(*config.ButtonList[0]));
-    main.EnterMoveMode();
+    main.miMoveButtonClick();
     TMoveImage* spacerB = SpacerOf(main, "B");
     ASSERT_NE(spacerB, nullptr);
-    main.SpacerImageMouseEnter(spacerB);
+    Move(main).SpacerImageMouseEnter(spacerB);
     EXPECT_EQ(main.findChild<QWidget*>("panMoveFrom")->pos(), spacerB->pos());
-    main.imgMoveFromClick();
+    Move(main).imgMoveFromClick();
 
-    EXPECT_FALSE(main.MoveMode);
+    EXPECT_FALSE(Move(main).Active());
     EXPECT_EQ(Captions(config), QStringList({"B:b1", "B:b2", "B:a1"}));
     EXPECT_EQ(main.FindGroupHeader("A"), nullptr);
     EXPECT_FALSE(ButtonOf(*config.ButtonList[2])->isHidden());
@@ -108,16 +113,16 @@ TEST_F(MainWindowTest, DroppingTheOnlyButtonOfAGroupIntoAnotherSavesItThereAndDr
 
     // Pointing at b1 with b2 moving: the picture takes b1's cell, b1 the next.
     main.popButtonPopup(Tool(*config.ButtonList[1]));
-    main.EnterMoveMode();
+    main.miMoveButtonClick();
     const QPoint b1 = ButtonOf(*config.ButtonList[0])->pos();
-    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
+    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
     EXPECT_EQ(main.findChild<QWidget*>("panMoveFrom")->pos(), b1);
     EXPECT_EQ(ButtonOf(*config.ButtonList[0])->pos(), b1 + QPoint(105, 0));
     // The moving button itself is never a target.
-    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[1]));
-    EXPECT_EQ(main.MoveModeEnteredControl, nullptr);
-    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
-    main.imgMoveFromClick();
+    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[1]));
+    EXPECT_EQ(Move(main).EnteredControl(), nullptr);
+    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
+    Move(main).imgMoveFromClick();
     EXPECT_EQ(Captions(config), QStringList({"B:b2", "B:b1", "B:a1"}));
     EXPECT_TRUE(messages.errors.isEmpty());
 }
@@ -130,14 +135,14 @@ TEST_F(MainWindowTest, MoveModeHidesTheUpdateNoticeAndBringsItBack) {
     main.show();
     auto* notice = main.findChild<QWidget*>("lblUpdate1");
     auto* link = main.findChild<QWidget*>("lblUpdate2");
-    main.ReportDownloadReady(folder + "/Tabrino114_1.exe");
+    main.findChild<TUpdateNotice*>()->ReportDownloadReady(folder + "/Tabrino114_1.exe");
 
     main.popButtonPopup(Tool(*config.ButtonList[0]));
-    main.EnterMoveMode();
+    main.miMoveButtonClick();
     EXPECT_TRUE(notice->isHidden());
     EXPECT_TRUE(link->isHidden());
     main.HideTabrino();  // Esc and deactivation end move mode this way
-    EXPECT_FALSE(main.MoveMode);
+    EXPECT_FALSE(Move(main).Active());
     EXPECT_FALSE(notice->isHidden());
     EXPECT_FALSE(link->isHidden());
 }
@@ -149,14 +154,14 @@ TEST_F(MainWindowTest, AFreshLayoutDuringAMoveEndsItFirst) {
     main.DisplayButtons(false, false, false);
     main.show();
     main.popButtonPopup(Tool(*config.ButtonList[0]));
-    main.EnterMoveMode();
-    main.LauncherButtonMouseEnter(Tool(*config.ButtonList[1]));
+    main.miMoveButtonClick();
+    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[1]));
 
     // New settings from the tray's settings dialog lay the window out anew.
     Q_EMIT store.SettingsChanged();
     main.DisplayTabrino();
-    EXPECT_FALSE(main.MoveMode);
-    EXPECT_TRUE(main.SpacerImageList.empty());
+    EXPECT_FALSE(Move(main).Active());
+    EXPECT_TRUE(Move(main).SpacerImages().empty());
     EXPECT_FALSE(ButtonOf(*config.ButtonList[0])->isHidden());
     EXPECT_EQ(Captions(config), QStringList({"G:a", "G:b"}));
     main.HideTabrino();

@@ -1,5 +1,6 @@
 #include "config/ConfigStore.h"
 #include "launcher/Main.h"
+#include "launcher/UpdateNotice.h"
 #include "updates/InstallerStart.h"
 
 #include "RecordingMessages.h"
@@ -16,11 +17,10 @@ TEST(UpdateNotice, InstallerParametersNameTheProgramFolder) {
 
 TEST(UpdateNotice, AnInstallerThatCannotStartHidesTheNoticeWarnsAndGoes) {
     RecordingMessages messages;
-    TConfigStore store(messages);
-    TScreenContext screen;
-    TfrmMain main(store, screen, messages);
-    auto* lblUpdate1 = main.findChild<QLabel*>(QStringLiteral("lblUpdate1"));
-    auto* lblUpdate2 = main.findChild<QLabel*>(QStringLiteral("lblUpdate2"));
+    QWidget bar;
+    TUpdateNotice notice(&bar, messages, nullptr);
+    auto* lblUpdate1 = bar.findChild<QLabel*>(QStringLiteral("lblUpdate1"));
+    auto* lblUpdate2 = bar.findChild<QLabel*>(QStringLiteral("lblUpdate2"));
     ASSERT_TRUE(lblUpdate1 && lblUpdate2);
     EXPECT_TRUE(lblUpdate1->isHidden());
 
@@ -28,12 +28,14 @@ TEST(UpdateNotice, AnInstallerThatCannotStartHidesTheNoticeWarnsAndGoes) {
     TempDir dir;
     dir.write(QStringLiteral("Tabrino114_1.exe"), "#!/bin/sh\ntouch started\n");
     const QString file = dir.file(QStringLiteral("Tabrino114_1.exe"));
-    main.ReportDownloadReady(file);
-    EXPECT_EQ(main.UpdateDownloadFile, file);
+    notice.ReportDownloadReady(file);
+    EXPECT_EQ(notice.UpdateDownloadFile(), file);
     EXPECT_FALSE(lblUpdate1->isHidden());
     EXPECT_FALSE(lblUpdate2->isHidden());
     EXPECT_EQ(lblUpdate1->text(), QStringLiteral("New update available."));
 
+    int started = 0;
+    QObject::connect(&notice, &TUpdateNotice::InstallerStarted, [&started] { ++started; });
     Q_EMIT lblUpdate2->linkActivated(QStringLiteral("a"));
     EXPECT_TRUE(lblUpdate1->isHidden());
     EXPECT_TRUE(lblUpdate2->isHidden());
@@ -41,6 +43,24 @@ TEST(UpdateNotice, AnInstallerThatCannotStartHidesTheNoticeWarnsAndGoes) {
               QStringList{QStringLiteral("The downloaded install file cannot be run.\r\n\r\n"
                                          "Tabrino will try to download the update again in the background.")});
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(started, 0);
+}
+
+TEST(UpdateNotice, AReadyInstallerWaitsOutASuppressionAndAnEarlierOneShowsAgainAfterIt) {
+    RecordingMessages messages;
+    QWidget bar;
+    TUpdateNotice notice(&bar, messages, nullptr);
+    QLabel* line1 = notice.Line1();
+    QLabel* line2 = notice.Line2();
+    notice.SetSuppressed(true);
+    notice.ReportDownloadReady(QStringLiteral("/nowhere/Tabrino114_1.exe"));
+    EXPECT_TRUE(line1->isHidden() && line2->isHidden());
+    notice.SetSuppressed(false);
+    EXPECT_FALSE(line1->isHidden() || line2->isHidden());
+    notice.SetSuppressed(true);
+    EXPECT_TRUE(line1->isHidden() && line2->isHidden());
+    notice.SetSuppressed(false);
+    EXPECT_FALSE(line1->isHidden() || line2->isHidden());
 }
 
 TEST(UpdateNotice, TheNoticeIsSmallOpenSansOnTwoLinesThatDoNotOverlap) {
@@ -50,7 +70,7 @@ TEST(UpdateNotice, TheNoticeIsSmallOpenSansOnTwoLinesThatDoNotOverlap) {
     TfrmMain main(store, screen, messages);
     ASSERT_EQ(screen.PixelsPerInch(), 96);
     main.DisplayButtons(false, false, false);
-    main.ReportDownloadReady(QStringLiteral("/nowhere/Tabrino114_1.exe"));
+    main.findChild<TUpdateNotice*>()->ReportDownloadReady(QStringLiteral("/nowhere/Tabrino114_1.exe"));
     auto* lblUpdate1 = main.findChild<QLabel*>(QStringLiteral("lblUpdate1"));
     auto* lblUpdate2 = main.findChild<QLabel*>(QStringLiteral("lblUpdate2"));
     ASSERT_TRUE(lblUpdate1 && lblUpdate2);

@@ -1,0 +1,89 @@
+#pragma once
+// Move mode: one launcher button is moved to another cell by pointing. The
+// scroll box's controls step aside as the move scene says; a click on the
+// moving button's picture drops it there.
+
+#include "config/ButtonList.h"
+#include "layout/MoveScene.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <utility>
+#include <vector>
+
+class QScrollArea;
+class QToolButton;
+class QWidget;
+class TMoveImage;
+struct TScaledMetrics;
+
+class TMoveMode : public QObject {
+    Q_OBJECT
+public:
+    // window: the launcher, which grows by a scroll bar that the spacers'
+    // rows bring; box and content: its scroll box and what that scrolls;
+    // buttons: the records of the buttons in content.
+    TMoveMode(QWidget& window, QScrollArea& box, QWidget& content, const TButtonList& buttons);
+
+    bool Active() const { return active_; }
+    // Starts moving `button`, unless a move runs or it is not in the list.
+    void Enter(QToolButton* button, const TScaledMetrics& m, const QColor& spacerColor);
+    // Ends a move; without a drop everything goes back to its place.
+    void Leave();
+
+    // The pointer comes over a launcher button or a spacer, leaves the
+    // moving button's picture, or moves over empty space or a header; a
+    // click on the picture drops the button.
+    void LauncherButtonMouseEnter(QToolButton* button);
+    void SpacerImageMouseEnter(TMoveImage* spacer);
+    void imgMoveFromMouseLeave();
+    void ScrollBoxMouseMove();
+    void imgMoveFromClick();
+
+    const std::vector<TMoveImage*>& SpacerImages() const { return spacerImageList_; }
+    QToolButton* EnteredControl() const { return moveModeEnteredControl_; }
+    int MovedToIndex() const { return movedToIndex_; }
+
+Q_SIGNALS:
+    // The move began: the bottom bar is to offer Cancel Move alone.
+    void Entered();
+    // The move ended, dropped or not.
+    void Left();
+    // The button at list index `from` was dropped to stand before the one
+    // at `index` (the list's size: the end), in `group`.
+    void Moved(int from, int index, const QString& group);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool ScrollBoxScrolls() const;
+    int ScrollBarWidth() const;
+    void AddSpacerImage(const TSpacerPlace& place, const QColor& color);
+    void FreeSpacerImages();
+    // Puts the scroll box's controls where the move scene has them.
+    void PlaceMoveControls();
+
+    QWidget& window_;
+    QScrollArea& box_;
+    QWidget& content_;
+    const TButtonList& buttons_;
+    QWidget* panMoveFrom_ = nullptr;
+    TMoveImage* imgMoveFrom_ = nullptr;
+    std::vector<TMoveImage*> spacerImageList_;
+    QToolButton* selectedButton_ = nullptr;
+    QToolButton* moveModeEnteredControl_ = nullptr;
+    bool active_ = false;
+    bool movingButton_ = false;
+    int movedToIndex_ = 0;
+    QString movedToGroup_;
+    // The scroll box's controls with their places before the move began,
+    // and the places they take now.
+    std::vector<std::pair<QWidget*, QPoint>> moveControls_;
+    TMoveScene moveScene_;
+    bool vertScrollBarVisibleBeforeMove_ = false;
+    QSize moveContentSize_;
+    int moveGrowth_ = 0;
+};

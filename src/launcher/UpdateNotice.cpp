@@ -1,0 +1,77 @@
+#include "launcher/UpdateNotice.h"
+
+#include "config/Messages.h"
+#include "platform/platform.h"
+#include "updates/InstallerStart.h"
+#include "updates/SignatureCheck.h"
+#include "updates/StoredTexts.h"
+#include "updates/UpdateThreads.h"
+
+#include <QFile>
+#include <QLabel>
+
+TUpdateNotice::TUpdateNotice(QWidget* bar, IMessages& messages, QObject* parent)
+    : QObject(parent), messages_(messages) {
+    lblUpdate1_ = new QLabel(QStringLiteral("New update available."), bar);
+    lblUpdate1_->setObjectName(QStringLiteral("lblUpdate1"));
+    lblUpdate1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblUpdate1_->hide();
+    lblUpdate2_ = new QLabel(QStringLiteral("<a href=\"a\">Click here</a> to install."), bar);
+    lblUpdate2_->setObjectName(QStringLiteral("lblUpdate2"));
+    lblUpdate2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblUpdate2_->setTextFormat(Qt::RichText);
+    lblUpdate2_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    lblUpdate2_->setFocusPolicy(Qt::NoFocus);
+    lblUpdate2_->hide();
+    connect(lblUpdate2_, &QLabel::linkActivated, this, &TUpdateNotice::lblUpdate2LinkClick);
+}
+
+TUpdateNotice::~TUpdateNotice() {
+    if (webUpdateThread_) webUpdateThread_->Stop();
+}
+
+void TUpdateNotice::StartCheck() {
+    webUpdateThread_ = std::make_unique<TWebUpdateThread>(TUpdateSources::Defaults());
+    webUpdateThread_->OnDownloadReady = [this](const QString& path) { ReportDownloadReady(path); };
+    webUpdateThread_->start(QThread::LowestPriority);
+}
+
+void TUpdateNotice::ReportDownloadReady(const QString& path) {
+    updateDownloadFile_ = path;
+    Offer(true);
+}
+
+void TUpdateNotice::SetSuppressed(bool suppressed) {
+    suppressed_ = suppressed;
+    Offer(offered_);
+}
+
+void TUpdateNotice::Offer(bool offered) {
+    offered_ = offered;
+    lblUpdate1_->setVisible(offered_ && !suppressed_);
+    lblUpdate2_->setVisible(offered_ && !suppressed_);
+}
+
+void TUpdateNotice::lblUpdate2LinkClick() {
+    const QString parameters = InstallerParameters(QString::fromStdU16String(platform::GetProgramFolder()));
+    switch (StartVerifiedInstaller(updateDownloadFile_, parameters, ReleasePublicKey())) {
+    case TInstallerStart::Started:
+        Q_EMIT InstallerStarted();
+        return;
+    case TInstallerStart::HandedOver:
+        // The package installer replaces the files; this run goes on until the next start.
+        Offer(false);
+        return;
+    case TInstallerStart::NoInstaller:
+        // The package stays, and so does the notice, for the user to install by hand.
+        messages_.ShowWarning(ManualInstallMessage(updateDownloadFile_));
+        return;
+    case TInstallerStart::Failed:
+        break;
+    }
+    Offer(false);
+    messages_.ShowWarning(QStringLiteral("The downloaded install file cannot be run.\r\n\r\n"
+                                         "Tabrino will try to download the update again in the background."));
+    QFile::remove(updateDownloadFile_);
+    if (webUpdateThread_) webUpdateThread_->RestartWebUpdateThread();
+}
