@@ -4,6 +4,7 @@
 #include "edgepanel/Hover.h"
 #include "editor/EditButtonDialog.h"
 #include "editor/SearchForAppDialog.h"
+#include "launcher/LauncherDrop.h"
 #include "launcher/Main.h"
 #include "platform/desktop.h"
 #include "platform/icons.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
             frmEditButton.SetButton(index);
             frmEditButton.exec();
         });
+        auto* drops = new TLauncherDrop(frmMain, store);
+        QObject::connect(drops, &TLauncherDrop::ItemsDropped, &frmEditButton, &TfrmEditButton::AddDroppedItems);
         frmMain.SetEditingDialogShowing([&frmSettings, &frmEditButton] {
             return (frmSettings && frmSettings->isVisible()) || frmEditButton.isVisible();
         });

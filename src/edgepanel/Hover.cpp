@@ -4,6 +4,7 @@
 #include "edgepanel/EdgePanelPlacement.h"
 #include "ui/ScreenContext.h"
 
+#include <QDragEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -20,6 +21,7 @@ TfrmHover::TfrmHover(const TScreenContext& screen, const TSettings& settings)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 
+    setAcceptDrops(true);
     stayOnTop_ = std::make_unique<platform::StayOnTop>([this] { return StayOnTopWanted(); }, [this] { raise(); });
 }
 
@@ -81,6 +83,12 @@ void TfrmHover::mousePressEvent(QMouseEvent* event) {
 void TfrmHover::enterEvent(QEnterEvent* event) {
     imgMainMouseEnter();
     QWidget::enterEvent(event);
+}
+
+void TfrmHover::dragEnterEvent(QDragEnterEvent* event) {
+    ShowLauncher();
+    // The panel itself takes nothing.
+    event->ignore();
 }
 
 void TfrmHover::imgMainClick() {

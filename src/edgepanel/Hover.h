@@ -49,6 +49,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    // A drag shows the launcher whatever the display action, so that the
+    // drag can go on to it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
 
 private:
     void imgMainClick();

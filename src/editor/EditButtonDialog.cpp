@@ -7,6 +7,7 @@
 #include "config/Scrambler.h"
 #include "config/TextHelpers.h"
 #include "editor/ButtonPlacing.h"
+#include "editor/PickerText.h"
 #include "platform/shortcuts.h"
 #include "ui/Fonts.h"
 #include "ui/GlyphList.h"
@@ -275,45 +276,76 @@ void TfrmEditButton::FormShow() {
         edtApp->setText(kPlaceholder);
         edtApp->setFocus();
         cbxGroup->setCurrentIndex(groups.size() == 1 ? 0 : -1);
+        if (Prefill) ShowPrefill(*Prefill, PrefillGroup);
     }
+    Prefill.reset();
     adjustSize();
+}
+
+void TfrmEditButton::ShowPrefill(const TDropItem& item, const QString& group) {
+    // The placeholder stands only while an application is still to be chosen.
+    edtApp->clear();
+    ShowLocation(item.Kind, item.Location);
+    if (item.Kind == otApp) edtApp->setText(item.Caption);
+    EnableKindControls();
+    edtCaption->setText(item.Caption);
+    edtCaption->setFocus();
+    edtCaption->end(false);
+    if (const int index = cbxGroup->findText(group, Qt::MatchExactly | Qt::MatchCaseSensitive); index >= 0)
+        cbxGroup->setCurrentIndex(index);
+}
+
+void TfrmEditButton::AddDroppedItems(const std::vector<TDropItem>& items, const QString& group) {
+    for (const TDropItem& item : items) {
+        if (isVisible()) return;
+        SetButton(-1);
+        Prefill = item;
+        PrefillGroup = group;
+        if (exec() != QDialog::Accepted) return;
+    }
 }
 
 void TfrmEditButton::ShowButton(int index) {
     setWindowTitle(QStringLiteral("Edit Button"));
     ButtonListIndex = index;
     const TButtonOption& entry = *store_.Buttons()[size_t(index)];
-    switch (entry.OpenType) {
-    case otApp: {
-        rbnOpenApp->setChecked(true);
+    ShowLocation(entry.OpenType, entry.Location);
+    if (entry.OpenType == otApp) {
         QString name = QString::fromStdU16String(platform::ReadShortcutEntry(entry.Location.toStdU16String()).Name);
         if (name.isEmpty()) name = ExtractNameFromPath(RemoveExtension(entry.Location));
         edtApp->setText(name);
-        AppLinkFile = entry.Location;
-        break;
-    }
-    case otFile:
-        rbnOpenFile->setChecked(true);
-        edtFileLocation->setText(entry.Location);
+    } else if (entry.OpenType == otFile) {
         edtFileParams->setText(entry.Params);
         chkRunAsAdmin->setChecked(entry.RunAsAdmin);
-        break;
-    case otFolder:
-        rbnOpenFolder->setChecked(true);
-        edtFolderLocation->setText(entry.Location);
-        break;
-    case otWebsite:
-        // Only a website button offers its own kind, so that its address
-        // can be seen and changed.
-        ShowWebsiteKind(true);
-        rbnOpenWebsite->setChecked(true);
-        edtWebsiteLocation->setText(entry.Location);
-        break;
     }
     edtCaption->setText(entry.Caption);
     cbxGroup->setCurrentIndex(cbxGroup->findText(entry.Group, Qt::MatchExactly | Qt::MatchCaseSensitive));
     OrigGroup = entry.Group;
     EnableKindControls();
+}
+
+void TfrmEditButton::ShowLocation(TOpenType kind, const QString& location) {
+    switch (kind) {
+    case otApp:
+        rbnOpenApp->setChecked(true);
+        AppLinkFile = location;
+        break;
+    case otFile:
+        rbnOpenFile->setChecked(true);
+        edtFileLocation->setText(location);
+        break;
+    case otFolder:
+        rbnOpenFolder->setChecked(true);
+        edtFolderLocation->setText(location);
+        break;
+    case otWebsite:
+        // Only a website offers its own kind, so that its address can be
+        // seen and changed.
+        ShowWebsiteKind(true);
+        rbnOpenWebsite->setChecked(true);
+        edtWebsiteLocation->setText(location);
+        break;
+    }
 }
 
 void TfrmEditButton::ShowWebsiteKind(bool visible) {
@@ -382,8 +414,7 @@ void TfrmEditButton::sbOpenFileClick() {
     const QString path = odFile ? odFile() : QString();
     if (!path.isEmpty()) {
         edtFileLocation->setText(QDir::toNativeSeparators(path));
-        if (!edit_ || edtCaption->text().isEmpty())
-            edtCaption->setText(RemoveExtension(ExtractNameFromPath(edtFileLocation->text())));
+        if (!edit_ || edtCaption->text().isEmpty()) edtCaption->setText(FileButtonText(edtFileLocation->text()));
     }
     FileFolderDialogShowing = false;
 }
@@ -393,7 +424,7 @@ void TfrmEditButton::sbOpenFolderClick() {
     const QString path = pdFolder ? pdFolder() : QString();
     if (!path.isEmpty()) {
         edtFolderLocation->setText(QDir::toNativeSeparators(path));
-        if (!edit_ || edtCaption->text().isEmpty()) edtCaption->setText(ExtractNameFromPath(edtFolderLocation->text()));
+        if (!edit_ || edtCaption->text().isEmpty()) edtCaption->setText(FolderButtonText(edtFolderLocation->text()));
     }
     FileFolderDialogShowing = false;
 }

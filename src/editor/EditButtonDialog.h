@@ -3,12 +3,14 @@
 // opens, its text and its group. OK stores the button list.
 
 #include "config/Messages.h"
+#include "editor/DropItems.h"
 
 #include "ui/DialogBase.h"
 #include "ui/ScaledLayouts.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,14 @@ public:
     // Tests put their own in place.
     std::function<QString()> odFile;
     std::function<QString()> pdFolder;
+
+    // Add mode: what the next showing opens filled in with, as if chosen
+    // with a picker, and the group to select when it is listed.
+    std::optional<TDropItem> Prefill;
+    QString PrefillGroup;
+    // One add dialog per dropped item, one after another; a dialog closed
+    // other than by OK ends the rest.
+    void AddDroppedItems(const std::vector<TDropItem>& items, const QString& group);
 
     // The application search's answers.
     void ApplicationChosen(const QString& appName, const QString& linkFile);
@@ -92,6 +102,9 @@ protected:
 private:
     void BuildControls();
     void ShowButton(int index);
+    void ShowPrefill(const TDropItem& item, const QString& group);
+    // Checks the kind and puts the location where that kind keeps it.
+    void ShowLocation(TOpenType kind, const QString& location);
     void EnableKindControls();
     void ShowWebsiteKind(bool visible);
     void KindClick(QLineEdit* firstBox);

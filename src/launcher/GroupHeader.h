@@ -2,6 +2,7 @@
 // A group's header in the launcher: its name, then a thin rule to the right
 // edge in the skin's button text colour.
 
+#include <QColor>
 #include <QLabel>
 #include <QWidget>
 
@@ -16,6 +17,10 @@ public:
     // Height from the label, the rule beside it.
     void SetHeight();
 
+    // Draws the rule in this colour, thicker, while something dragged over
+    // the launcher would join the group; an invalid colour: the normal rule.
+    void SetRuleHighlight(const QColor& color);
+
     QLabel* lblHeader;
 
 protected:
@@ -24,5 +29,5 @@ protected:
 private:
     class TRule;
     QString group_;
-    QWidget* pbLine;
+    TRule* pbLine;
 };

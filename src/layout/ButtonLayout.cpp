@@ -105,3 +105,11 @@ TButtonLayout LayoutButtons(const TScaledMetrics& m, const QStringList& groups, 
     layout.ContentWidth = Saturated(contentWidth);
     return layout;
 }
+
+QString GroupAtHeight(const std::vector<THeaderPlace>& headers, int y) {
+    if (headers.empty()) return QString();
+    const THeaderPlace* found = &headers.front();
+    for (const THeaderPlace& header : headers)
+        if (header.Top <= y) found = &header;
+    return found->Group;
+}

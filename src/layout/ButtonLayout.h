@@ -50,3 +50,8 @@ TButtonLayout LayoutButtons(const TScaledMetrics& m, const QStringList& groups, 
 
 // The caption of a group's header.
 QString HeaderCaption(const QString& group);
+
+// The group whose header is at or above the height y of the grid: the first
+// group above the first header, empty when there are no headers. Headers
+// are given from the top down.
+QString GroupAtHeight(const std::vector<THeaderPlace>& headers, int y);

@@ -131,18 +131,28 @@ TEST_F(LaunchLinux, ExecutableGetsItsParametersSplitAsACommandLineAndItsFolder) 
     EXPECT_EQ(WaitForLines(dir.file("args.txt"), 6), QStringList({folder, "-a", "b c", "d e", "f\"g", ""}));
 }
 
-TEST_F(LaunchLinux, AppEntryRunsThroughTheDesktopWithItsPath) {
+TEST_F(LaunchLinux, AnApplicationStartsInItsFolder) {
+    // A desktop entry runs through the desktop, in its Path; a program (as
+    // a drop on the launcher makes one) directly, in its own folder.
+    QDir(dir.path()).mkpath("bin");
     const QString folder = QFileInfo(dir.path()).canonicalFilePath();
-    const QString script = ArgumentsScript(dir.file("app"), dir.file("args.txt"));
+    const QString script = ArgumentsScript(dir.file("app"), dir.file("entry.txt"));
     WriteFile(dir.file("app.desktop"),
               "[Desktop Entry]\nType=Application\nName=App\nExec=" + Native(script) + " %F\nPath=" + Native(folder) +
                   "\n");
-    LaunchTarget target;
-    target.Kind = TargetKind::App;
-    target.Location = T(dir.file("app.desktop"));
-
-    EXPECT_TRUE(platform::OpenTarget(target));
-    EXPECT_EQ(WaitForLines(dir.file("args.txt"), 1), QStringList({folder}));
+    const struct {
+        QString location, out, folder;
+    } cases[] = {
+        {dir.file("app.desktop"), dir.file("entry.txt"), folder},
+        {ArgumentsScript(folder + "/bin/tool", dir.file("tool.txt")), dir.file("tool.txt"), folder + "/bin"},
+    };
+    for (const auto& c : cases) {
+        LaunchTarget target;
+        target.Kind = TargetKind::App;
+        target.Location = T(c.location);
+        EXPECT_TRUE(platform::OpenTarget(target)) << c.location.toStdString();
+        EXPECT_EQ(WaitForLines(c.out, 1), QStringList({c.folder})) << c.location.toStdString();
+    }
 }
 
 TEST_F(LaunchLinux, AsAdministratorPkexecGetsTheProgramAloneInItsFolder) {

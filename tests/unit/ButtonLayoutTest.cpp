@@ -195,3 +195,11 @@ TEST(ButtonLayout, AGridWiderThanTheScreenScrollsSidewaysBelowItsContent) {
     EXPECT_EQ(l.ScrollBoxHeight, 3 + 20 + 5 + 80 - 5 + 17);
     EXPECT_EQ(l.WindowHeight, l.ScrollBoxHeight + 40 + 22 + 1);
 }
+
+TEST(ButtonLayout, GroupAtHeightIsTheHeaderAtOrAbove) {
+    const std::vector<THeaderPlace> headers{{"Work", -2}, {"", 60}, {"Games", 145}};
+    const std::pair<int, QString> cases[] = {
+        {-10, "Work"}, {-2, "Work"}, {59, "Work"}, {60, ""}, {144, ""}, {145, "Games"}, {5000, "Games"}};
+    for (const auto& [y, group] : cases) EXPECT_EQ(GroupAtHeight(headers, y), group) << y;
+    EXPECT_TRUE(GroupAtHeight({}, 10).isNull());
+}

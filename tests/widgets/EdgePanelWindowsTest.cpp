@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -104,6 +107,24 @@ TEST_F(EdgePanelWindows, ClickOrPointingAsksForTheLauncherByTheSetting) {
         requests = 0;
         Enter(hover);
         EXPECT_EQ(requests, c.byPointing) << "action " << c.action;
+    }
+}
+
+TEST_F(EdgePanelWindows, ADragOverThePanelAsksForTheLauncherWhateverTheSetting) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QDir::homePath())});
+    for (int action : {0, 1}) {
+        Settings().MouseDisplayAction = action;
+        TfrmHover hover(screen_, store_.Settings());
+        int requests = 0;
+        QObject::connect(&hover, &TfrmHover::ShowRequested, [&requests] { ++requests; });
+        hover.show();
+        EXPECT_TRUE(hover.acceptDrops());
+        QDragEnterEvent enter(QPoint(40, 2), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&hover, &enter);
+        EXPECT_EQ(requests, 1) << "action " << action;
+        EXPECT_FALSE(enter.isAccepted()) << "the panel itself takes nothing";
     }
 }
 

@@ -64,7 +64,10 @@ bool Start(const LaunchTarget& target) {
     const QString location = detail::Q(target.Location);
     switch (target.Kind) {
     case TargetKind::App:
-        return LaunchEntry(location);
+        // A program dropped on the launcher is an application too; it
+        // starts as an executable file does.
+        if (location.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) return LaunchEntry(location);
+        break;
     case TargetKind::Website:
         return OpenWithDefaultHandler(QUrl::fromUserInput(location));
     case TargetKind::Folder:
@@ -72,7 +75,8 @@ bool Start(const LaunchTarget& target) {
     case TargetKind::File:
         break;
     }
-    const QString folder = detail::Q(target.WorkingFolder);
+    const QString folder =
+        target.WorkingFolder.empty() ? QFileInfo(location).absolutePath() : detail::Q(target.WorkingFolder);
     if (target.RunAsAdmin) return StartAsAdministrator(location, folder);
     const QFileInfo file(location);
     if (file.isFile() && file.isExecutable()) return StartProgram(location, detail::Q(target.Parameters), folder);

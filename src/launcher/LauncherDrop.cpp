@@ -1,0 +1,77 @@
+#include "launcher/LauncherDrop.h"
+
+#include "layout/ButtonLayout.h"
+#include "config/ConfigStore.h"
+#include "launcher/GroupHeader.h"
+#include "launcher/Main.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QTimer>
+#include <algorithm>
+
+TLauncherDrop::TLauncherDrop(TfrmMain& main, const TConfigStore& store) : QObject(&main), main_(main), store_(store) {
+    main_.setAcceptDrops(true);
+    main_.installEventFilter(this);
+}
+
+QString TLauncherDrop::GroupAt(const QPoint& point) const {
+    const auto* content = main_.findChild<QWidget*>(QStringLiteral("ScrollContent"));
+    if (!content) return QString();
+    std::vector<THeaderPlace> headers;
+    for (QObject* child : content->children())
+        if (auto* header = qobject_cast<TfraGroupHeader*>(child)) headers.push_back({header->Group(), header->y()});
+    std::sort(headers.begin(), headers.end(),
+              [](const THeaderPlace& a, const THeaderPlace& b) { return a.Top < b.Top; });
+    return GroupAtHeight(headers, content->mapFrom(&main_, point).y());
+}
+
+void TLauncherDrop::Mark(const QString& group) {
+    TfraGroupHeader* header = group.isNull() ? nullptr : main_.FindGroupHeader(group);
+    if (header == marked_) return;
+    if (marked_) marked_->SetRuleHighlight(QColor());
+    marked_ = header;
+    if (header) header->SetRuleHighlight(main_.palette().color(QPalette::Highlight));
+}
+
+bool TLauncherDrop::Take(QDropEvent* event) {
+    // Move mode has the pointer choose a place; nothing is added meanwhile.
+    if (items_.empty() || main_.MoveMode || store_.Config().SettingsReadOnly()) {
+        Mark(QString());
+        event->ignore();
+        return false;
+    }
+    Mark(GroupAt(event->position().toPoint()));
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+bool TLauncherDrop::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &main_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+        items_ = ReadDropItems(*static_cast<QDropEvent*>(event)->mimeData());
+        Take(static_cast<QDropEvent*>(event));
+        return true;
+    case QEvent::DragMove:
+        Take(static_cast<QDropEvent*>(event));
+        return true;
+    case QEvent::DragLeave:
+        Mark(QString());
+        items_.clear();
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (Take(drop)) {
+            const QString group = GroupAt(drop->position().toPoint());
+            QTimer::singleShot(0, this, [this, items = items_, group] { Q_EMIT ItemsDropped(items, group); });
+        }
+        Mark(QString());
+        items_.clear();
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
