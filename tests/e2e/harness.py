@@ -152,6 +152,35 @@ class TabrinoTestCase(unittest.TestCase):
         self.run_tool("xdotool", "mousemove", str(x), str(y), "click", "1")
         time.sleep(0.3)
 
+    def move_in_steps(self, x, y, steps=8):
+        """Moves the pointer to (x, y) in steps through XTEST, as a hand does: a drag follows motion, and a
+        warp would skip the windows in between."""
+        def where():
+            out = self.run_tool("xdotool", "getmouselocation", "--shell").stdout
+            here = dict(line.split("=", 1) for line in out.split())
+            return int(here["X"]), int(here["Y"])
+        px, py = where()
+        for i in range(1, steps + 1):
+            nx, ny = px + (x - px) * i // steps, py + (y - py) * i // steps
+            hx, hy = where()
+            self.run_tool("xdotool", "mousemove_relative", "--", str(nx - hx), str(ny - hy))
+            time.sleep(0.05)
+
+    def start_drag(self, drag_source, *paths):
+        """Starts tests/e2e/drag_source.cpp with the paths, presses the left button on it and moves off, so that
+        a drag of the files begins. The process prints the drop action when the drag ends."""
+        source = subprocess.Popen([drag_source, *paths], env=self.env, stdout=subprocess.PIPE, text=True)
+        self.processes.append(source)
+        self.addCleanup(source.stdout.close)
+        window = wait_until(lambda: self.visible_windows("drag source"), 10)
+        self.assertTrue(window, "the drag source shows")
+        x, y, w, h = self.geometry(window[0])
+        self.run_tool("xdotool", "mousemove", str(x + w // 2), str(y + h // 2))
+        time.sleep(0.3)
+        self.run_tool("xdotool", "mousedown", "1")
+        self.move_in_steps(x + w // 2 + 40, y + h // 2 - 40)
+        return source
+
     def key(self, *keys, window=None):
         """Types keys through XTEST into the focused window, as a keyboard does;
         with `window`, that window is focused first. Never `key --window`: that

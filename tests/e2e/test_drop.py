@@ -1,7 +1,6 @@
 """A real drag and drop on X: a file dragged from another program over the edge panel and onto the launcher
 opens the Edit Button dialog filled in, and OK adds the button to the group it was dropped on."""
 import os
-import subprocess
 import sys
 import time
 import unittest
@@ -21,18 +20,6 @@ class Drop(TabrinoTestCase):
         super().setUp()
         self.assertTrue(DRAG_SOURCE and os.path.exists(DRAG_SOURCE), "TABRINO_DRAG_SOURCE must name the drag source")
         self.write_settings_files(SETTINGS, BUTTONS.format(home=self.env["HOME"]))
-
-    def move_to(self, x, y, steps=8):
-        """Moves the pointer to (x, y) in steps through XTEST, as a hand does: a drag follows motion."""
-        out = self.run_tool("xdotool", "getmouselocation", "--shell").stdout
-        here = dict(line.split("=") for line in out.split())
-        px, py = int(here["X"]), int(here["Y"])
-        for i in range(1, steps + 1):
-            nx, ny = px + (x - px) * i // steps, py + (y - py) * i // steps
-            out = self.run_tool("xdotool", "getmouselocation", "--shell").stdout
-            here = dict(line.split("=") for line in out.split())
-            self.run_tool("xdotool", "mousemove_relative", "--", str(nx - int(here["X"])), str(ny - int(here["Y"])))
-            time.sleep(0.05)
 
     def highlighted_run(self, rect):
         """The longest horizontal run of highlight-coloured pixels inside rect (x, y, w, h)."""
@@ -55,26 +42,16 @@ class Drop(TabrinoTestCase):
         self.assertTrue(panel)
         px, py, pw, ph = self.geometry(panel[0])
 
-        source = subprocess.Popen([DRAG_SOURCE, report], env=self.env, stdout=subprocess.PIPE, text=True)
-        self.processes.append(source)
-        self.addCleanup(source.stdout.close)
-        window = wait_until(lambda: self.visible_windows("drag source"), 10)
-        self.assertTrue(window, "the drag source shows")
-        sx, sy, sw, sh = self.geometry(window[0])
-
-        self.run_tool("xdotool", "mousemove", str(sx + sw // 2), str(sy + sh // 2))
-        time.sleep(0.3)
-        self.run_tool("xdotool", "mousedown", "1")
-        self.move_to(sx + sw // 2 + 40, sy + sh // 2 - 40)
+        source = self.start_drag(DRAG_SOURCE, report)
         # Over the edge panel: the launcher drops down (the panel is set to show it on a click only).
-        self.move_to(px + pw // 2, py + ph // 2)
+        self.move_in_steps(px + pw // 2, py + ph // 2)
         launcher = wait_until(self.launcher, 5)
         self.assertTrue(launcher, "dragging over the edge panel shows the launcher")
         lx, ly, lw, lh = self.geometry(launcher[0])
         self.assertEqual(self.highlighted_run((lx, ly, lw, lh)), 0, "no group is marked before the drag is over one")
 
         # Below the last group: it is the one marked, and the one the button joins.
-        self.move_to(lx + 60, ly + lh - 45)
+        self.move_in_steps(lx + 60, ly + lh - 45)
         time.sleep(0.5)
         self.assertGreater(self.highlighted_run((lx, ly, lw, lh)), lw // 2, "the group under the drag is marked")
         self.run_tool("xdotool", "mouseup", "1")
