@@ -26,8 +26,7 @@ QString TLauncherDrop::GroupAt(const QPoint& point) const {
     return GroupAtHeight(headers, content->mapFrom(&main_, point).y());
 }
 
-void TLauncherDrop::Mark(const QString& group) {
-    TfraGroupHeader* header = group.isNull() ? nullptr : main_.FindGroupHeader(group);
+void TLauncherDrop::Mark(TfraGroupHeader* header) {
     if (header == marked_) return;
     if (marked_) marked_->SetRuleHighlight(QColor());
     marked_ = header;
@@ -37,11 +36,11 @@ void TLauncherDrop::Mark(const QString& group) {
 bool TLauncherDrop::Take(QDropEvent* event) {
     // Move mode has the pointer choose a place; nothing is added meanwhile.
     if (items_.empty() || main_.MoveMode || store_.Config().SettingsReadOnly()) {
-        Mark(QString());
+        Mark(nullptr);
         event->ignore();
         return false;
     }
-    Mark(GroupAt(event->position().toPoint()));
+    Mark(main_.FindGroupHeader(GroupAt(event->position().toPoint())));
     event->setDropAction(Qt::CopyAction);
     event->accept();
     return true;
@@ -58,7 +57,7 @@ bool TLauncherDrop::eventFilter(QObject* watched, QEvent* event) {
         Take(static_cast<QDropEvent*>(event));
         return true;
     case QEvent::DragLeave:
-        Mark(QString());
+        Mark(nullptr);
         items_.clear();
         return true;
     case QEvent::Drop: {
@@ -67,7 +66,7 @@ bool TLauncherDrop::eventFilter(QObject* watched, QEvent* event) {
             const QString group = GroupAt(drop->position().toPoint());
             QTimer::singleShot(0, this, [this, items = items_, group] { Q_EMIT ItemsDropped(items, group); });
         }
-        Mark(QString());
+        Mark(nullptr);
         items_.clear();
         return true;
     }

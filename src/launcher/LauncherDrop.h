@@ -38,7 +38,8 @@ protected:
 private:
     // Accepts or refuses a drag at its current point and marks its group.
     bool Take(QDropEvent* event);
-    void Mark(const QString& group);
+    // Marks the header, and no other; null marks none.
+    void Mark(TfraGroupHeader* header);
 
     TfrmMain& main_;
     const TConfigStore& store_;
