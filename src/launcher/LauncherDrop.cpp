@@ -4,6 +4,7 @@
 #include "config/ConfigStore.h"
 #include "launcher/GroupHeader.h"
 #include "launcher/Main.h"
+#include "launcher/MoveMode.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -35,7 +36,8 @@ void TLauncherDrop::Mark(TfraGroupHeader* header) {
 
 bool TLauncherDrop::Take(QDropEvent* event) {
     // Move mode has the pointer choose a place; nothing is added meanwhile.
-    if (items_.empty() || main_.MoveMode || store_.Config().SettingsReadOnly()) {
+    const auto* move = main_.findChild<TMoveMode*>();
+    if (items_.empty() || (move && move->Active()) || store_.Config().SettingsReadOnly()) {
         Mark(nullptr);
         event->ignore();
         return false;

@@ -5,6 +5,7 @@
 #include "launcher/GroupHeader.h"
 #include "launcher/LauncherDrop.h"
 #include "launcher/Main.h"
+#include "launcher/MoveMode.h"
 
 #include "DropData.h"
 #include "SettingsFolderFixture.h"
@@ -280,7 +281,7 @@ TEST_F(LauncherDrop, MoveModeRefusesDrops) {
     TfrmMain& main = Main();
     main.popButtonPopup(qobject_cast<QToolButton*>(config.ButtonList[0]->Button));
     main.miMoveButtonClick();
-    ASSERT_TRUE(main.MoveMode);
+    ASSERT_TRUE(main.findChild<TMoveMode*>()->Active());
     const Reply reply = Drag(*FileManagerData({files.file("Report.pdf")}), In("Games"));
     EXPECT_FALSE(reply.enter || reply.move || reply.drop);
     EXPECT_TRUE(shown.empty());
