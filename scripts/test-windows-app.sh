@@ -138,6 +138,6 @@ TABRINO_EXE="$work/program/Tabrino.exe" TABRINO_PROBE="$build/probe.exe" TABRINO
   TABRINO_SCAN_TESTS="$build/tests/windows/apps/windows_app_scan_tests.exe" \
   TABRINO_SETUP="$work/TabrinoSetup${version//./}.exe" TABRINO_OLD_SETUP="$work/old/TabrinoSetup${version//./}.exe" \
   TABRINO_SERVED="$work/served" TABRINO_SERVER_LOG="$work/requests.log" TABRINO_NEW_VERSION="$next" \
-  TABRINO_SHELL_START="$build/shell_start.exe" \
+  TABRINO_SHELL_START="$build/shell_start.exe" TABRINO_DRAG_SOURCE="$host_build/tests/tabrino_drag_source" \
   xvfb-run -a "$0" --under-x || status=$?
 exit $status

@@ -94,8 +94,10 @@ std::optional<TDropItem> LocalItem(const QUrl& url) {
     QUrl local = url;
     local.setHost(QString());
     const QString path = QDir::toNativeSeparators(local.toLocalFile());
+    // Qt reads a Windows shortcut as its target; the shortcut itself is
+    // what was dropped, whatever its target.
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || !info.isReadable()) return std::nullopt;
+    if (path.isEmpty() || (!info.isShortcut() && (!info.exists() || !info.isReadable()))) return std::nullopt;
     if (path.endsWith(QLatin1String(".url"), Qt::CaseInsensitive)) {
         // Its address opens on every system; the shortcut itself only on Windows.
         if (const std::optional<QUrl> address = InternetShortcutAddress(path))
@@ -115,7 +117,7 @@ std::optional<TDropItem> LocalItem(const QUrl& url) {
 
 TOpenType KindOfPath(const QString& path) {
     const QFileInfo info(path);
-    if (info.isDir()) return otFolder;
+    if (info.isDir() && !info.isShortcut()) return otFolder;
     if (IsShortcutFile(path) || IsExecutableTarget(path)) return otApp;
     return otFile;
 }

@@ -12,6 +12,7 @@ from wine_case import WineTestCase
 from harness import default_strip_pixel, scramble, wait_until  # noqa: E402 (wine_case puts it on the path)
 
 EXE = os.environ.get("TABRINO_EXE", "")
+DRAG_SOURCE = os.environ.get("TABRINO_DRAG_SOURCE", "")
 PROBE = os.environ.get("TABRINO_PROBE", "")
 INSTALL = r"C:\Program Files\Tabrino"
 ROOT = (0, 170, 0)
@@ -95,6 +96,35 @@ class TabrinoExe(WineTestCase):
             lines = f.read().splitlines()
         self.assertEqual(lines[0].lower(), tools.lower(), "the program runs in its own folder")
         self.assertEqual(lines[1:], ["[-a]", "[b c]", "[f]"], "parameters as one command line")
+
+    def test_a_shortcut_dropped_on_the_launcher_fills_in_the_dialog(self):
+        """Wine turns an X drag into an OLE drop: the native drag source of the end-to-end tests drags a
+        shortcut over the edge panel and onto the launcher."""
+        self.assertTrue(DRAG_SOURCE and os.path.exists(DRAG_SOURCE), "TABRINO_DRAG_SOURCE must name the drag source")
+        shortcut = self.unix_path(r"C:\Notepad.lnk")
+        with open(shortcut, "wb") as f:
+            f.write(b"L\0\0\0")
+        self.write_settings_file("Settings.cfg", "DisplayAnimation=None\n")
+        buttons = "Notepad||File||C:\\Windows\\notepad.exe||0||My Applications||\n"
+        self.write_settings_file("Buttons.cfg", buttons)
+        px, py, pw, ph = self.geometry(self.start_idle())
+        self.start_drag(DRAG_SOURCE, shortcut)
+        self.move_in_steps(px + pw // 2, py + ph // 2)
+        launcher = wait_until(self.launcher, 10)
+        self.assertTrue(launcher, "dragging over the edge panel shows the launcher")
+        lx, ly, lw, lh = self.geometry(launcher[0])
+        self.move_in_steps(lx + 60, ly + lh - 45)
+        time.sleep(0.5)
+        self.run_tool("xdotool", "mouseup", "1")
+
+        # Windows adds the program's name to a dialog's title.
+        dialog = wait_until(lambda: self.visible_windows("Add Button - Tabrino"), 20)
+        self.assertTrue(dialog, "the drop opens the Edit Button dialog")
+        self.key("Return", window=dialog[0])  # OK: an application named after the shortcut, in the only group
+        self.assertTrue(wait_until(lambda: not self.visible_windows("Add Button - Tabrino"), 10), "OK closes the dialog")
+        with open(os.path.join(self.settings_folder, "Buttons.cfg"), "rb") as f:
+            self.assertEqual(f.read(), (buttons + "Notepad||App||C:\\Notepad.lnk||0||My Applications||\n")
+                             .replace("\n", "\r\n").encode())
 
     def test_an_instance_that_cannot_be_claimed_is_reported_with_the_systems_words(self):
         # An event that holds the instance's name: the mutex cannot be made.
