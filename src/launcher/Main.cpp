@@ -149,7 +149,9 @@ void TfrmMain::tmrStartupTimer() {
 }
 
 void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {
-    if (!screen_.MoveTo(point)) return;
+    const bool otherMonitor = screen_.MoveTo(point);
+    mouseLogger_->SetQuietArea(screen_.QuietArea(point));
+    if (!otherMonitor) return;
     FreeBalloon();
     screen_.DetectTaskbarPosition();
     if (hover_) hover_->PositionOnScreen();

@@ -2,6 +2,8 @@
 // The global mouse-move hook: while active, every movement of the pointer
 // anywhere on the desktop is reported in screen coordinates.
 
+#include <QRect>
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,10 @@ public:
     // Starts inactive.
     void SetActive(bool active);
     bool IsActive() const;
+    // Positions inside the area (screen coordinates) are not reported; an
+    // empty area lets every position through. The owner sets it to where a
+    // report would change nothing.
+    void SetQuietArea(const QRect& area);
 
 private:
     struct State;

@@ -20,6 +20,13 @@ bool TScreenContext::MoveTo(const QPoint& point) {
     return true;
 }
 
+QRect TScreenContext::QuietArea(const QPoint& point) const {
+    if (!monitor_ || !monitor_->geometry().contains(point)) return {};
+    for (const QScreen* other : QGuiApplication::screens())
+        if (other != monitor_ && other->geometry().intersects(monitor_->geometry())) return {};
+    return monitor_->geometry();
+}
+
 void TScreenContext::DetectTaskbarPosition() { taskbar_ = platform::DetectTaskbarPosition(); }
 
 int TScreenContext::PixelsPerInch(const QScreen* screen) {

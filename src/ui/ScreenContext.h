@@ -5,6 +5,8 @@
 
 #include "platform/taskbar.h"
 
+#include <QRect>
+
 class QPoint;
 class QScreen;
 
@@ -24,6 +26,10 @@ public:
     // Takes the monitor nearest the point; true when it is another monitor
     // than the one last taken (always after Forget).
     bool MoveTo(const QPoint& point);
+    // Where the pointer can go without MoveTo taking another monitor: the
+    // current monitor, unless another one overlaps it; empty when the point
+    // is not on it.
+    QRect QuietArea(const QPoint& point) const;
     // The monitors changed: the next MoveTo counts as a move.
     void Forget() { monitorNumber_ = -1; }
     void DetectTaskbarPosition();

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -71,4 +72,33 @@ TEST_F(MouseHookUnderX, NothingIsReportedWhileInactiveOrWhileThePointerRests) {
     hook.SetActive(true);
     RunFor(300);
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MouseHookUnderX, PositionsInsideTheQuietAreaAreNotReported) {
+    hook.SetQuietArea(QRect(100, 100, 200, 200));
+    hook.SetActive(true);
+    Xdotool({"mousemove_relative", "--", "20", "20"});
+    RunFor(300);
+    EXPECT_EQ(QCursor::pos(), QPoint(220, 220));
+    EXPECT_TRUE(reports.empty());
+
+    // Out of it, and the newest position arrives.
+    Xdotool({"mousemove_relative", "--", "60", "0"});
+    Xdotool({"mousemove_relative", "--", "60", "0"});
+    RunUntil([&] { return !reports.empty() && reports.back() == QPoint(340, 220); });
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), QPoint(340, 220));
+    for (const QPoint& report : reports) EXPECT_FALSE(QRect(100, 100, 200, 200).contains(report));
+
+    // A new area applies at once; an empty one lets every position through.
+    hook.SetQuietArea(QRect(0, 0, 1000, 1000));
+    reports.clear();
+    Xdotool({"mousemove_relative", "--", "5", "5"});
+    RunFor(300);
+    EXPECT_TRUE(reports.empty());
+    hook.SetQuietArea(QRect());
+    Xdotool({"mousemove_relative", "--", "5", "5"});
+    RunUntil([&] { return !reports.empty(); });
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), QPoint(350, 230));
 }

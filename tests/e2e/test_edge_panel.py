@@ -154,6 +154,12 @@ class TwoMonitors(TabrinoTestCase):
         moved = wait_until(lambda: [p for p in self.edge_panel() if self.geometry(p)[0] >= 1920], 5)
         self.assertTrue(moved, "the panel moved to the second monitor")
         self.assertEqual(self.geometry(moved[0])[:2], (1920 + 600, 0))
+        # And back, after moves that stay on the second monitor.
+        self.run_tool("xdotool", "mousemove_relative", "--", "300", "0")
+        self.run_tool("xdotool", "mousemove_relative", "--", "-600", "0")
+        back = wait_until(lambda: [p for p in self.edge_panel() if self.geometry(p)[0] < 1920], 5)
+        self.assertTrue(back, "the panel came back to the first monitor")
+        self.assertEqual(self.geometry(back[0])[:2], (920, 0))
 
 
 if __name__ == "__main__":

@@ -1,16 +1,27 @@
-// XInput2 raw motion on the root window, on an X connection of our own.
-// Raw events arrive for every movement wherever the pointer is, also while
-// another program holds a grab, and nothing wakes us while the pointer
-// rests. They carry no position, and a fast mouse sends a thousand a
-// second, so the cost is bounded: the first event of a step stops the
-// listening, and one step later the listening starts again and the pointer
-// position is asked for once. A pointer that keeps moving is thus reported
-// once a step, and the newest position always arrives.
+// XInput2 raw motion on the root window, read by a thread of its own on an
+// X connection of its own. Raw events arrive for every movement wherever
+// the pointer is, also while another program holds a grab, and nothing
+// wakes us while the pointer rests. They carry no position, and a fast
+// mouse sends a thousand a second, so the cost is bounded: the position is
+// asked for at once when the last question is a step old, and otherwise
+// once at the end of the step, with the events of the step left unread in
+// the socket until then. The thread wakes the user-interface thread only
+// for positions outside the quiet area, which is where a report can change
+// something; a wake-up of that thread's event loop costs ten times what
+// one of this thread does.
 #include "platform/mouse_hook.h"
 
-#include "platform/linux/x_connection_linux.h"
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QObject>
 
-#include <QTimer>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 // Xlib's macros (None, Bool, Status…) must come after every Qt header.
 #include <X11/Xlib.h>
@@ -19,67 +30,149 @@
 namespace platform {
 
 namespace {
-constexpr int kStepMs = 50;
+using Clock = std::chrono::steady_clock;
+constexpr auto kStep = std::chrono::milliseconds(50);
 }  // namespace
 
 struct MouseHook::State {
     MoveHandler onMove;
-    bool active = false;
-    bool listening = false;
+    // Lives on the thread that made the hook; reports are queued to it.
+    QObject receiver;
+    Display* display = nullptr;
     int xinputOpcode = 0;
-    QTimer step;
-    detail::XConnection x{[this](XEvent& event) { OnEvent(event); }};
+    int wake = -1;  // tells the reader that the fields below changed
+    std::thread reader;
+
+    std::mutex mutex;  // guards the fields below
+    bool active = false;
+    bool quit = false;
+    QRect quiet;
+    QPoint latest;
+    bool reportQueued = false;
 
     State() {
-        Display* display = x.display();
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+        display = XOpenDisplay(nullptr);
+        if (!display) return;
         int event = 0, error = 0;
         int major = 2, minor = 2;  // raw events reach us during grabs from 2.1 on
-        if (!display || !XQueryExtension(display, "XInputExtension", &xinputOpcode, &event, &error) ||
+        wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (wake < 0 || !XQueryExtension(display, "XInputExtension", &xinputOpcode, &event, &error) ||
             XIQueryVersion(display, &major, &minor) != Success)
-            xinputOpcode = 0;
-        step.setSingleShot(true);
-        step.setInterval(kStepMs);
-        step.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&step, &QTimer::timeout, [this] { EndStep(); });
+            return;
+        reader = std::thread([this] { Read(); });
+    }
+
+    ~State() {
+        if (reader.joinable()) {
+            {
+                std::lock_guard lock(mutex);
+                quit = true;
+            }
+            Wake();
+            reader.join();
+        }
+        if (wake >= 0) close(wake);
+        if (display) XCloseDisplay(display);
+    }
+
+    void Wake() {
+        if (wake < 0) return;
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+    }
+
+    // The reader thread's loop.
+    void Read() {
+        bool listening = false;
+        bool moved = false;  // raw motion since the last question
+        Clock::time_point nextQuestion;
+        unsigned long questionSerial = 0;
+        for (;;) {
+            bool wanted = false;
+            {
+                std::lock_guard lock(mutex);
+                if (quit) return;
+                wanted = active;
+            }
+            if (wanted != listening) {
+                listening = wanted;
+                moved = false;
+                Listen(listening);
+            }
+            const Clock::time_point now = Clock::now();
+            const bool due = now >= nextQuestion;
+            if (!moved || due) moved = TakeMotion(listening, questionSerial) || moved;
+            if (moved && due) {
+                moved = false;
+                nextQuestion = now + kStep;
+                questionSerial = NextRequest(display);
+                Ask();
+                continue;  // the answer may have brought events
+            }
+            // While a step runs only the wake-up is watched; the events wait.
+            pollfd fds[2] = {{wake, POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}};
+            int timeout = -1;
+            if (moved)
+                timeout = int(std::chrono::ceil<std::chrono::milliseconds>(nextQuestion - now).count());
+            poll(fds, moved ? 1 : 2, timeout);
+            if (fds[0].revents & POLLIN) {
+                uint64_t count = 0;
+                [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
+            }
+        }
     }
 
     void Listen(bool on) {
-        if (!xinputOpcode || on == listening) return;
-        listening = on;
         unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
         if (on) XISetMask(bits, XI_RawMotion);
         XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
-        XISelectEvents(x.display(), DefaultRootWindow(x.display()), &mask, 1);
-        XFlush(x.display());
+        XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+        XFlush(display);
     }
 
-    // Events still on their way after the listening stopped are dropped.
-    void OnEvent(const XEvent& event) {
-        const XGenericEventCookie& cookie = event.xcookie;
-        if (cookie.type != GenericEvent || cookie.extension != xinputOpcode || cookie.evtype != XI_RawMotion) return;
-        if (!listening || !active) return;
-        Listen(false);
-        step.start();
+    // Reads what has arrived without waiting; true when it holds a movement
+    // after the last question (the events of the listening that stopped,
+    // and those the last answer already covers, are dropped).
+    bool TakeMotion(bool listening, unsigned long questionSerial) {
+        bool motion = false;
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            const XGenericEventCookie& cookie = event.xcookie;
+            if (listening && cookie.type == GenericEvent && cookie.extension == xinputOpcode &&
+                cookie.evtype == XI_RawMotion && cookie.serial >= questionSerial)
+                motion = true;
+        }
+        return motion;
     }
 
-    void EndStep() {
-        if (!active) return;
-        // Listening again before asking: the server answers in order, so a
-        // movement after the answer is sure to raise a new event.
-        Listen(true);
+    void Ask() {
         Window root = 0, child = 0;
         int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
         unsigned int buttons = 0;
-        const bool known = XQueryPointer(x.display(), DefaultRootWindow(x.display()), &root, &child, &rootX, &rootY,
-                                         &windowX, &windowY, &buttons);
-        if (known && onMove) onMove(rootX, rootY);
-        x.Drain();
+        if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY,
+                           &buttons))
+            return;
+        std::lock_guard lock(mutex);
+        if (!active || quiet.contains(rootX, rootY)) return;
+        latest = QPoint(rootX, rootY);
+        if (reportQueued) return;  // the queued report takes the newest position
+        reportQueued = true;
+        QMetaObject::invokeMethod(&receiver, [this] { Report(); }, Qt::QueuedConnection);
     }
 
-    void SetActive(bool on) {
-        active = on;
-        step.stop();
-        Listen(on);
+    // On the thread that made the hook.
+    void Report() {
+        QPoint point;
+        {
+            std::lock_guard lock(mutex);
+            reportQueued = false;
+            // A report still queued when the hook went off is dropped.
+            if (!active) return;
+            point = latest;
+        }
+        if (onMove) onMove(point.x(), point.y());
     }
 };
 
@@ -90,10 +183,22 @@ MouseHook::MouseHook(MoveHandler onMove) : state_(std::make_unique<State>()) {
 MouseHook::~MouseHook() = default;
 
 void MouseHook::SetActive(bool active) {
-    if (active == state_->active) return;
-    state_->SetActive(active);
+    {
+        std::lock_guard lock(state_->mutex);
+        if (active == state_->active) return;
+        state_->active = active;
+    }
+    state_->Wake();
 }
 
-bool MouseHook::IsActive() const { return state_->active; }
+bool MouseHook::IsActive() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->active;
+}
+
+void MouseHook::SetQuietArea(const QRect& area) {
+    std::lock_guard lock(state_->mutex);
+    state_->quiet = area;
+}
 
 }  // namespace platform
