@@ -1,6 +1,6 @@
 // HTTP(S) through libcurl's blocking easy interface. Certificates are
 // verified; only http and https are spoken, also after redirects.
-#include "updates/HttpClient.h"
+#include "updates/CurlHttpClient.h"
 
 #include <curl/curl.h>
 
@@ -94,6 +94,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IHttpClient> CreateHttpClient(const THttpSettings& settings) {
+std::unique_ptr<IHttpClient> CreateCurlHttpClient(const THttpSettings& settings) {
     return std::make_unique<TCurlHttpClient>(settings);
 }

@@ -42,6 +42,7 @@ class DebianPackage(unittest.TestCase):
             "/usr/share/doc/tabrino/copyright",
             "/usr/share/doc/tabrino/changelog.gz",
             "/usr/share/man/man1/tabrino.1.gz",
+            "/usr/libexec/tabrino/tabrino-http",
         } | {f"/usr/share/icons/hicolor/{n}x{n}/apps/tabrino.png" for n in (16, 22, 24, 32, 48, 64, 128, 256)}
         self.assertEqual(expected - files, set())
         self.assertEqual([f for f in files if ".ttf" in f or ".otf" in f], [], "the fonts come as dependencies")
