@@ -46,6 +46,22 @@ class StartUp(TabrinoTestCase):
         self.assertTrue(10 <= header <= 40, f"window height {height} for {rows} row(s)")
         self.assertIsNone(first.poll(), "the first instance keeps running")
 
+    def test_after_a_crash_the_next_start_takes_over_and_hands_a_later_start_on(self):
+        crashed = self.start()
+        self.assertTrue(wait_until(self.edge_panel, 10))
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "Tabrino-F0376107-FAA0-4371-939E-8940D52BE4D0.socket")
+        self.assertEqual(os.stat(socket).st_mode & 0o077, 0, "only the user may ask")
+        crashed.kill()
+        crashed.wait()
+        self.assertTrue(os.path.exists(socket), "the crash leaves the socket behind")
+
+        running = self.start()
+        self.assertTrue(wait_until(self.edge_panel, 10))
+        later = self.start()
+        self.assertEqual(later.wait(10), 0)
+        self.assertEqual(len(wait_until(self.launcher, 5)), 1, "the new instance shows its launcher")
+        self.assertIsNone(running.poll())
+
     def test_an_unreadable_settings_file_is_reported_and_nothing_is_written(self):
         os.makedirs(os.path.join(self.settings_folder, "Buttons.cfg"))  # a folder where the file should be
         with open(os.path.join(self.settings_folder, "Settings.cfg"), "wb") as f:
