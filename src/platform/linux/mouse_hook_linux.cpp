@@ -3,10 +3,13 @@
 // the pointer is, also while another program holds a grab, and nothing
 // wakes us while the pointer rests. They carry no position, and a fast
 // mouse sends a thousand a second, so the cost is bounded: the position is
-// asked for at once when the last question is a step old, and otherwise
-// once at the end of the step, with the events of the step left unread in
-// the socket until then. The thread wakes the user-interface thread only
-// for positions outside the quiet area, which is where a report can change
+// asked for at once when the last question is a step old. A movement
+// within the step stops the listening, and the question for the step's end
+// is sent at once, held back by the server (a SYNC await on its clock)
+// until then: the thread sleeps until the answer, one wake-up for the
+// rest of the step; while the answers keep changing, the next step's
+// question follows at once, with no event needed. The thread wakes the user-interface thread only for
+// positions outside the quiet area, which is where a report can change
 // something; a wake-up of that thread's event loop costs ten times what
 // one of this thread does.
 #include "platform/mouse_hook.h"
@@ -16,6 +19,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -26,6 +30,7 @@
 // Xlib's macros (None, Bool, Status…) must come after every Qt header.
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/sync.h>
 
 namespace platform {
 
@@ -40,6 +45,9 @@ struct MouseHook::State {
     QObject receiver;
     Display* display = nullptr;
     int xinputOpcode = 0;
+    XSyncCounter serverTime = 0;  // none without the SYNC extension
+    Time motionTime = 0;          // the server's clock at the last movement
+    QPoint lastAnswer;
     int wake = -1;  // tells the reader that the fields below changed
     std::thread reader;
 
@@ -60,6 +68,7 @@ struct MouseHook::State {
         if (wake < 0 || !XQueryExtension(display, "XInputExtension", &xinputOpcode, &event, &error) ||
             XIQueryVersion(display, &major, &minor) != Success)
             return;
+        serverTime = FindServerTime();
         reader = std::thread([this] { Read(); });
     }
 
@@ -80,6 +89,28 @@ struct MouseHook::State {
         if (wake < 0) return;
         const uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+    }
+
+    XSyncCounter FindServerTime() {
+        int event = 0, error = 0, major = 0, minor = 0, count = 0;
+        if (!XSyncQueryExtension(display, &event, &error) || !XSyncInitialize(display, &major, &minor)) return 0;
+        XSyncSystemCounter* counters = XSyncListSystemCounters(display, &count);
+        XSyncCounter found = 0;
+        for (int i = 0; i < count; ++i)
+            if (std::strcmp(counters[i].name, "SERVERTIME") == 0) found = counters[i].counter;
+        if (counters) XSyncFreeSystemCounterList(counters);
+        return found;
+    }
+
+    // The server holds our next requests back for this long.
+    void HoldBack(std::chrono::milliseconds wait) {
+        XSyncWaitCondition condition{};
+        condition.trigger.counter = serverTime;
+        condition.trigger.value_type = XSyncRelative;
+        XSyncIntToValue(&condition.trigger.wait_value, int(wait.count()));
+        condition.trigger.test_type = XSyncPositiveComparison;
+        XSyncIntToValue(&condition.event_threshold, 0);
+        XSyncAwait(display, &condition, 1);
     }
 
     // The reader thread's loop.
@@ -103,11 +134,22 @@ struct MouseHook::State {
             const Clock::time_point now = Clock::now();
             const bool due = now >= nextQuestion;
             if (!moved || due) moved = TakeMotion(listening, questionSerial) || moved;
-            if (moved && due) {
-                moved = false;
-                nextQuestion = now + kStep;
+            // The server's clock, in milliseconds, wraps every 49.7 days: near
+            // that, a wait on it could last until the next wrap.
+            const bool mayHoldBack = serverTime && motionTime < 0xFFFFFFFFul - 60000;
+            const bool holdBack = moved && mayHoldBack && !due;
+            if (holdBack) {
+                Listen(false);
+                HoldBack(std::chrono::ceil<std::chrono::milliseconds>(nextQuestion - now));
+                Listen(true);
+            }
+            if (moved && (due || holdBack)) {
                 questionSerial = NextRequest(display);
-                Ask();
+                // A pointer that moves faster than the steps is asked for
+                // again at the next step's end without waiting for an event:
+                // one wake-up a step while it keeps moving.
+                moved = Ask() && holdBack;
+                nextQuestion = Clock::now() + kStep;
                 continue;  // the answer may have brought events
             }
             // While a step runs only the wake-up is watched; the events wait.
@@ -140,30 +182,44 @@ struct MouseHook::State {
             XEvent event;
             XNextEvent(display, &event);
             const XGenericEventCookie& cookie = event.xcookie;
-            if (listening && cookie.type == GenericEvent && cookie.extension == xinputOpcode &&
-                cookie.evtype == XI_RawMotion && cookie.serial >= questionSerial)
-                motion = true;
+            if (!listening || cookie.type != GenericEvent || cookie.extension != xinputOpcode ||
+                cookie.evtype != XI_RawMotion || cookie.serial < questionSerial)
+                continue;
+            motion = true;
+            if (XGetEventData(display, &event.xcookie)) {
+                motionTime = static_cast<const XIRawEvent*>(event.xcookie.data)->time;
+                XFreeEventData(display, &event.xcookie);
+            }
         }
         return motion;
     }
 
-    void Ask() {
+    // True when the pointer is elsewhere than at the last answer.
+    bool Ask() {
         Window root = 0, child = 0;
         int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
         unsigned int buttons = 0;
         if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY,
                            &buttons))
-            return;
+            return false;
+        const bool elsewhere = QPoint(rootX, rootY) != lastAnswer;
+        lastAnswer = QPoint(rootX, rootY);
+        Offer(lastAnswer);
+        return elsewhere;
+    }
+
+    // Queues a report for the user-interface thread, unless it is quiet there.
+    void Offer(const QPoint& point) {
         std::lock_guard lock(mutex);
-        if (!active || quiet.contains(rootX, rootY)) return;
-        latest = QPoint(rootX, rootY);
+        if (!active || quiet.contains(point)) return;
+        latest = point;
         if (reportQueued) return;  // the queued report takes the newest position
         reportQueued = true;
-        QMetaObject::invokeMethod(&receiver, [this] { Report(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&receiver, [this] { Deliver(); }, Qt::QueuedConnection);
     }
 
     // On the thread that made the hook.
-    void Report() {
+    void Deliver() {
         QPoint point;
         {
             std::lock_guard lock(mutex);
