@@ -150,7 +150,8 @@ void TfrmMain::tmrStartupTimer() {
 
 void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {
     const bool otherMonitor = screen_.MoveTo(point);
-    mouseLogger_->SetQuietArea(screen_.QuietArea(point));
+    const QRect quiet = screen_.QuietArea(point);
+    mouseLogger_->SetQuietArea({quiet.left(), quiet.top(), quiet.right(), quiet.bottom()});
     if (!otherMonitor) return;
     FreeBalloon();
     screen_.DetectTaskbarPosition();

@@ -2,8 +2,6 @@
 // The global mouse-move hook: while active, every movement of the pointer
 // anywhere on the desktop is reported in screen coordinates.
 
-#include <QRect>
-
 #include <functional>
 #include <memory>
 
@@ -23,10 +21,15 @@ public:
     // Starts inactive.
     void SetActive(bool active);
     bool IsActive() const;
-    // Positions inside the area (screen coordinates) are not reported; an
-    // empty area lets every position through. The owner sets it to where a
-    // report would change nothing.
-    void SetQuietArea(const QRect& area);
+    // Positions inside the area are not reported; an empty area lets every
+    // position through. The owner sets it to where a report would change
+    // nothing.
+    struct TArea {
+        // Screen coordinates, edges included; empty by default.
+        int Left = 0, Top = 0, Right = -1, Bottom = -1;
+        bool Contains(int x, int y) const { return x >= Left && x <= Right && y >= Top && y <= Bottom; }
+    };
+    void SetQuietArea(const TArea& area);
 
 private:
     struct State;

@@ -75,7 +75,7 @@ TEST_F(MouseHookUnderX, NothingIsReportedWhileInactiveOrWhileThePointerRests) {
 }
 
 TEST_F(MouseHookUnderX, PositionsInsideTheQuietAreaAreNotReported) {
-    hook.SetQuietArea(QRect(100, 100, 200, 200));
+    hook.SetQuietArea({100, 100, 299, 299});
     hook.SetActive(true);
     Xdotool({"mousemove_relative", "--", "20", "20"});
     RunFor(300);
@@ -91,12 +91,12 @@ TEST_F(MouseHookUnderX, PositionsInsideTheQuietAreaAreNotReported) {
     for (const QPoint& report : reports) EXPECT_FALSE(QRect(100, 100, 200, 200).contains(report));
 
     // A new area applies at once; an empty one lets every position through.
-    hook.SetQuietArea(QRect(0, 0, 1000, 1000));
+    hook.SetQuietArea({0, 0, 999, 999});
     reports.clear();
     Xdotool({"mousemove_relative", "--", "5", "5"});
     RunFor(300);
     EXPECT_TRUE(reports.empty());
-    hook.SetQuietArea(QRect());
+    hook.SetQuietArea({});
     Xdotool({"mousemove_relative", "--", "5", "5"});
     RunUntil([&] { return !reports.empty(); });
     ASSERT_FALSE(reports.empty());

@@ -54,7 +54,7 @@ struct MouseHook::State {
     std::mutex mutex;  // guards the fields below
     bool active = false;
     bool quit = false;
-    QRect quiet;
+    TArea quiet;
     QPoint latest;
     bool reportQueued = false;
 
@@ -211,7 +211,7 @@ struct MouseHook::State {
     // Queues a report for the user-interface thread, unless it is quiet there.
     void Offer(const QPoint& point) {
         std::lock_guard lock(mutex);
-        if (!active || quiet.contains(point)) return;
+        if (!active || quiet.Contains(point.x(), point.y())) return;
         latest = point;
         if (reportQueued) return;  // the queued report takes the newest position
         reportQueued = true;
@@ -252,7 +252,7 @@ bool MouseHook::IsActive() const {
     return state_->active;
 }
 
-void MouseHook::SetQuietArea(const QRect& area) {
+void MouseHook::SetQuietArea(const TArea& area) {
     std::lock_guard lock(state_->mutex);
     state_->quiet = area;
 }

@@ -31,7 +31,7 @@ LRESULT CALLBACK LowLevelMouse(int code, WPARAM wParam, LPARAM lParam) {
 struct MouseHook::State {
     MoveHandler onMove;
     HHOOK hook = nullptr;
-    QRect quiet;
+    TArea quiet;
     detail::HiddenWindow window;
 
     explicit State(MoveHandler handler)
@@ -39,7 +39,8 @@ struct MouseHook::State {
               if (message != MovedMessage) return false;
               reportPending = false;
               // A report still queued when the hook went off is dropped.
-              if (hook && onMove && !quiet.contains(latestPoint.x, latestPoint.y)) onMove(latestPoint.x, latestPoint.y);
+              if (hook && onMove && !quiet.Contains(latestPoint.x, latestPoint.y))
+                  onMove(latestPoint.x, latestPoint.y);
               return true;
           }) {}
 };
@@ -66,6 +67,6 @@ void MouseHook::SetActive(bool active) {
 
 bool MouseHook::IsActive() const { return state_->hook != nullptr; }
 
-void MouseHook::SetQuietArea(const QRect& area) { state_->quiet = area; }
+void MouseHook::SetQuietArea(const TArea& area) { state_->quiet = area; }
 
 }  // namespace platform
