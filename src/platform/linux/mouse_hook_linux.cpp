@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <poll.h>
@@ -47,7 +48,7 @@ struct MouseHook::State {
     int xinputOpcode = 0;
     XSyncCounter serverTime = 0;  // none without the SYNC extension
     Time motionTime = 0;          // the server's clock at the last movement
-    QPoint lastAnswer;
+    std::optional<QPoint> lastAnswer;  // since the listening started
     int wake = -1;  // tells the reader that the fields below changed
     std::thread reader;
 
@@ -129,6 +130,7 @@ struct MouseHook::State {
             if (wanted != listening) {
                 listening = wanted;
                 moved = false;
+                lastAnswer.reset();
                 Listen(listening);
             }
             const Clock::time_point now = Clock::now();
@@ -202,10 +204,11 @@ struct MouseHook::State {
         if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY,
                            &buttons))
             return false;
-        const bool elsewhere = QPoint(rootX, rootY) != lastAnswer;
-        lastAnswer = QPoint(rootX, rootY);
-        Offer(lastAnswer);
-        return elsewhere;
+        const QPoint point(rootX, rootY);
+        if (lastAnswer == point) return false;  // not a movement: nothing to report
+        lastAnswer = point;
+        Offer(point);
+        return true;
     }
 
     // Queues a report for the user-interface thread, unless it is quiet there.
