@@ -29,9 +29,6 @@ public:
     QObject* Button = nullptr;  // the on-screen control; owned by the window
     QImage PNGImage;
     int ColIndex = 0;
-    int OrigLeft = 0;
-    int OrigTop = 0;
-    int TempColIndex = 0;
 };
 
 // Owns its records; the order is the display order.

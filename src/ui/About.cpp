@@ -42,26 +42,26 @@ TfrmAbout::TfrmAbout(const TScreenContext& screen)
         label->setAlignment(Qt::AlignCenter);
         return label;
     };
-    lblTabrino = makeLabel("lblTabrino", QStringLiteral("TABRINO"));
-    auto* shadow = new QGraphicsDropShadowEffect(lblTabrino);
+    lblTabrino_ = makeLabel("lblTabrino", QStringLiteral("TABRINO"));
+    auto* shadow = new QGraphicsDropShadowEffect(lblTabrino_);
     shadow->setOffset(2, 2);
     shadow->setBlurRadius(4);
     shadow->setColor(QColor(0, 0, 0, 110));
-    lblTabrino->setGraphicsEffect(shadow);
-    imgBurger = new QLabel(this);
-    imgBurger->setObjectName(QStringLiteral("imgBurger"));
-    imgBurger->setScaledContents(false);
-    lblSubTitle = makeLabel("lblSubTitle", QStringLiteral("A launcher called Tabrino"));
-    lblVersion = makeLabel("lblVersion", QString());
+    lblTabrino_->setGraphicsEffect(shadow);
+    imgBurger_ = new QLabel(this);
+    imgBurger_->setObjectName(QStringLiteral("imgBurger"));
+    imgBurger_->setScaledContents(false);
+    lblSubTitle_ = makeLabel("lblSubTitle", QStringLiteral("A launcher called Tabrino"));
+    lblVersion_ = makeLabel("lblVersion", QString());
     auto makeLink = [&](const char* name, const QString& address, const QString& text) {
         QLabel* label = makeLabel(name, QStringLiteral("<a href=\"%1\">%2</a>").arg(address, text));
         label->setTextFormat(Qt::RichText);
         label->setOpenExternalLinks(true);  // the default browser
         return label;
     };
-    sWebLabel1 = makeLink("sWebLabel1", kWebsite, QStringLiteral("Tabrino Website"));
-    sWebLabel2 = makeLink("sWebLabel2", kVersionHistory, QStringLiteral("Tabrino Version History"));
-    sLabel1 = makeLabel("sLabel1", QStringLiteral("Developed by the Tabrino team"));
+    sWebLabel1_ = makeLink("sWebLabel1", kWebsite, QStringLiteral("Tabrino Website"));
+    sWebLabel2_ = makeLink("sWebLabel2", kVersionHistory, QStringLiteral("Tabrino Version History"));
+    sLabel1_ = makeLabel("sLabel1", QStringLiteral("Developed by the Tabrino team"));
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -80,31 +80,31 @@ void TfrmAbout::LayOut(int ppi) {
     setFixedSize(Scale(kClientWidth, ppi), Scale(kClientHeight, ppi));
     QFont title = OpenSansPixels(Scale(32, ppi));
     title.setBold(true);
-    lblTabrino->setFont(title);
-    lblTabrino->setGeometry(ScaleRect(kTitle, ppi));
+    lblTabrino_->setFont(title);
+    lblTabrino_->setGeometry(ScaleRect(kTitle, ppi));
     QFont bold = OpenSansPixels(Scale(14, ppi));
     bold.setBold(true);
-    lblSubTitle->setFont(bold);
+    lblSubTitle_->setFont(bold);
     const QFont normal = OpenSansPixels(Scale(13, ppi));
-    for (QLabel* label : {lblVersion, sWebLabel1, sWebLabel2, sLabel1}) label->setFont(normal);
+    for (QLabel* label : {lblVersion_, sWebLabel1_, sWebLabel2_, sLabel1_}) label->setFont(normal);
     btnOK->setFont(normal);
     const int w = Scale(kClientWidth, ppi);
-    lblSubTitle->setGeometry(0, Scale(80, ppi), w, Scale(22, ppi));
-    lblVersion->setGeometry(0, Scale(104, ppi), w, Scale(20, ppi));
-    sWebLabel1->setGeometry(0, Scale(136, ppi), w, Scale(20, ppi));
-    sWebLabel2->setGeometry(0, Scale(158, ppi), w, Scale(20, ppi));
-    sLabel1->setGeometry(0, Scale(190, ppi), w, Scale(20, ppi));
+    lblSubTitle_->setGeometry(0, Scale(80, ppi), w, Scale(22, ppi));
+    lblVersion_->setGeometry(0, Scale(104, ppi), w, Scale(20, ppi));
+    sWebLabel1_->setGeometry(0, Scale(136, ppi), w, Scale(20, ppi));
+    sWebLabel2_->setGeometry(0, Scale(158, ppi), w, Scale(20, ppi));
+    sLabel1_->setGeometry(0, Scale(190, ppi), w, Scale(20, ppi));
     btnOK->setGeometry(Scale(130, ppi), Scale(224, ppi), Scale(80, ppi), Scale(26, ppi));
 }
 
-void TfrmAbout::FormShow() { lblVersion->setText(QStringLiteral("Version ") + AppVersion()); }
+void TfrmAbout::FormShow() { lblVersion_->setText(QStringLiteral("Version ") + AppVersion()); }
 
 void TfrmAbout::ApplyScale(int ppi) {
     LayOut(ppi);
-    const QRect picture = PictureRect(ppi, width(), lblTabrino->x(), lblTabrino->width());
-    imgBurger->setGeometry(picture);
+    const QRect picture = PictureRect(ppi, width(), lblTabrino_->x(), lblTabrino_->width());
+    imgBurger_->setGeometry(picture);
     // Above 96 dpi the large picture is drawn down to the size, not the small one up.
     const QImage source = ProductImage(ppi < 97 ? 48 : 256);
-    imgBurger->setPixmap(QPixmap::fromImage(
+    imgBurger_->setPixmap(QPixmap::fromImage(
         source.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }

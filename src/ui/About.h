@@ -27,11 +27,11 @@ protected:
 private:
     void LayOut(int ppi);
 
-    QLabel* lblTabrino = nullptr;
-    QLabel* imgBurger = nullptr;
-    QLabel* lblSubTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* sWebLabel1 = nullptr;
-    QLabel* sWebLabel2 = nullptr;
-    QLabel* sLabel1 = nullptr;
+    QLabel* lblTabrino_ = nullptr;
+    QLabel* imgBurger_ = nullptr;
+    QLabel* lblSubTitle_ = nullptr;
+    QLabel* lblVersion_ = nullptr;
+    QLabel* sWebLabel1_ = nullptr;
+    QLabel* sWebLabel2_ = nullptr;
+    QLabel* sLabel1_ = nullptr;
 };

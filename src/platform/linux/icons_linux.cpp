@@ -2,7 +2,6 @@
 // its Icon key names, files and folders show their MIME type's icon.
 #include "platform/icons.h"
 
-#include "config/Scaling.h"
 #include "platform/linux/qt_text.h"
 
 #include <QDir>
@@ -120,8 +119,9 @@ void InitIconTheme() {
 }
 
 // Large and small icons are 32 and 16 pixels at 96 dpi.
-int LargeIconSize(int ppi) { return MulDiv(32, ppi, 96); }
-int SmallIconSize(int ppi) { return MulDiv(16, ppi, 96); }
+// Rounded to the nearest pixel, halves up, as the layout scales lengths.
+int LargeIconSize(int ppi) { return (32 * ppi + 48) / 96; }
+int SmallIconSize(int ppi) { return (16 * ppi + 48) / 96; }
 
 // The theme draws every icon at any size, so the list is exactly the size
 // asked for and no icon needs resizing afterwards.
