@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Provides the static libraries Tabrino.exe links for x86_64-w64-mingw32 under
-# ~/.cache/tabrino: libsodium (the installer signature check) and Qt 6 (Core,
-# Gui, Widgets). Both are made from Debian's own source packages; a cache that
-# is there is reused.
+# ~/.cache/tabrino: libsodium (the installer signature check), nettle (the
+# cipher of the stored texts) and Qt 6 (Core, Gui, Widgets). All are made from
+# Debian's own source packages; a cache that is there is reused.
 #   libsodium: built from Debian's libsodium source (a few minutes).
+#   nettle: built from Debian's nettle source, without its public-key half
+#   (which would need GMP) (a few minutes).
 #   Qt: unpacked from the prebuilt copy in ../shared/qt6-mingw; else built from
 #   Debian's qt6-base source with the host's Qt tools (about 25 minutes on two
 #   cores).
-#   scripts/build-qt-mingw.sh   prints the libsodium prefix, then the Qt
-#                               prefix on the last line
+#   scripts/build-qt-mingw.sh   prints the libsodium prefix, the nettle
+#                               prefix, then the Qt prefix on the last line
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 shared="$root/../shared/qt6-mingw"
@@ -17,6 +19,8 @@ cache="$cache_root/qt6-mingw"
 prefix="$cache/prefix"
 sodium_cache="$cache_root/libsodium-mingw"
 sodium_prefix="$sodium_cache/prefix"
+nettle_cache="$cache_root/nettle-mingw"
+nettle_prefix="$nettle_cache/prefix"
 version=6.4.2
 
 # Fetches Debian's source package $2 (name or name=version) into folder $1.
@@ -43,38 +47,57 @@ fetch_debian_source() {
   (cd "$work" && apt-get "${aptopts[@]}" source "$package" >&2)
 }
 
-# libsodium, static, with the -posix compiler of the rest. Debian's source
-# carries no configure script; autoreconf makes it, as Debian's own build does.
-# Without the stack protector, which would need mingw's libssp in every
-# program that links the library.
-build_sodium() {
-  local work="$sodium_cache/work" src start=$SECONDS
+# Builds Debian's source package $1 into the prefix $2, in a work folder
+# under $3 that is removed afterwards: the function $4 runs in the unpacked
+# source, with the -posix compiler of the rest.
+build_debian_source() {
+  local package=$1 target=$2 work="$3/work" steps=$4 src start=$SECONDS
   rm -rf "$work"
   mkdir -p "$work"
-  fetch_debian_source "$work" libsodium
-  src=$(find "$work" -maxdepth 1 -type d -name "libsodium-*" | head -n 1)
+  fetch_debian_source "$work" "$package"
+  src=$(find "$work" -maxdepth 1 -type d -name "$package-*" | head -n 1)
   if [ -z "$src" ]; then
-    echo "build-qt-mingw: apt-get source brought no libsodium folder" >&2
+    echo "build-qt-mingw: apt-get source brought no $package folder" >&2
     exit 1
   fi
-  rm -rf "$sodium_prefix"
-  (cd "$src" &&
-   autoreconf -fi >&2 &&
-   ./configure --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix \
-     --prefix="$sodium_prefix" --disable-shared --enable-static --disable-ssp >&2 &&
-   make -j "$(nproc)" >&2 &&
-   make install >&2)
+  rm -rf "$target"
+  (cd "$src" && "$steps" >&2)
   rm -rf "$work"
-  echo "libsodium for mingw built in $((SECONDS - start)) s" >&2
+  echo "$package for mingw built in $((SECONDS - start)) s" >&2
+}
+
+# libsodium, static. Debian's source carries no configure script; autoreconf
+# makes it, as Debian's own build does. Without the stack protector, which
+# would need mingw's libssp in every program that links the library.
+sodium_steps() {
+  autoreconf -fi &&
+  ./configure --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix \
+    --prefix="$sodium_prefix" --disable-shared --enable-static --disable-ssp &&
+  make -j "$(nproc)" &&
+  make install
+}
+
+# nettle, static. Only libnettle: the public-key half (libhogweed) needs GMP,
+# and the program needs neither.
+nettle_steps() {
+  ./configure --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix \
+    --prefix="$nettle_prefix" --libdir="$nettle_prefix/lib" --disable-shared --enable-static \
+    --disable-public-key --disable-openssl --disable-documentation &&
+  make -j "$(nproc)" libnettle.a &&
+  make install-headers install-static
 }
 
 print_prefixes() {
   echo "$sodium_prefix"
+  echo "$nettle_prefix"
   echo "$prefix"
 }
 
 if [ ! -f "$sodium_prefix/lib/libsodium.a" ]; then
-  build_sodium
+  build_debian_source libsodium "$sodium_prefix" "$sodium_cache" sodium_steps
+fi
+if [ ! -f "$nettle_prefix/lib/libnettle.a" ]; then
+  build_debian_source nettle "$nettle_prefix" "$nettle_cache" nettle_steps
 fi
 
 if [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ]; then

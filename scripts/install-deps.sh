@@ -9,7 +9,7 @@ run_packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libcurl4-openssl-dev libssl-dev libglib2.0-dev
+  libcurl4-openssl-dev libssl-dev libglib2.0-dev nettle-dev
   libx11-dev libxi-dev libxext-dev
   # run
   qt6-qpa-plugins libqt6svg6 fonts-open-sans fonts-font-awesome
@@ -32,7 +32,7 @@ test_packages=(
   # the Windows platform layer: cross-compiled, its tests run under Wine
   mingw-w64 googletest wine wine64
   # the whole program for Windows: unpacking or building its static Qt, and
-  # building libsodium from Debian's source
+  # building libsodium and nettle from Debian's source
   xz-utils dpkg-dev autoconf automake libtool
   # the installer and the Debian package, and their checks (the package is
   # installed on a fresh Debian 12 made by debootstrap)

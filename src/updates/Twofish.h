@@ -1,13 +1,15 @@
 #pragma once
-// The Twofish block cipher (128-bit blocks) with a thin byte-string wrapper.
-// Strings are enciphered block by block after padding with n bytes of value n
-// (n = 1..16); with smEncode the enciphered bytes travel as text in the
-// component's 64-symbol alphabet.
+// A thin byte-string wrapper over nettle's Twofish block cipher (128-bit
+// blocks). Strings are enciphered block by block after padding with n bytes
+// of value n (n = 1..16); with smEncode the enciphered bytes travel as text in
+// the component's 64-symbol alphabet.
 
 #include <QByteArray>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+
+#include <nettle/twofish.h>
 
 // Key or IV problems.
 class EKeyError : public std::runtime_error {
@@ -60,20 +62,11 @@ private:
         bool KeyInit;
         bool IVInit;
         std::array<std::uint8_t, 16> IV;
-        std::array<std::uint8_t, 16> ct;
-        int KeyLen;  // bits
-        std::array<std::uint32_t, 40> SubKeys;
-        std::array<std::uint32_t, 4> SBoxKeys;
-        // Key-dependent S-boxes, each already multiplied by its MDS column.
-        std::array<std::array<std::uint32_t, 256>, 4> SBoxes;
-        std::array<std::uint8_t, 16> ByteBuffer;
+        twofish_ctx Cipher;  // the expanded key
     };
 
     void CheckReady() const;
-    void ExpandKey(const std::uint8_t* key, int keyBytes);
-    std::uint32_t G(std::uint32_t x) const;
-    void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
-    void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
+    void CheckBlock(const QByteArray& block) const;
 
     T2F_ctx ctx{};
 };

@@ -51,7 +51,7 @@ class DebianPackage(unittest.TestCase):
     def test_dependencies(self):
         depends = [d.strip().split(" ")[0] for d in self.field("Depends").split(",")]
         for package in ("fonts-open-sans", "fonts-font-awesome", "qt6-qpa-plugins",
-                        "libc6", "libqt6widgets6", "libcurl4", "libssl3"):
+                        "libc6", "libqt6widgets6", "libcurl4", "libssl3", "libnettle8"):
             self.assertIn(package, depends)
 
     def test_lintian_finds_no_error(self):

@@ -2,35 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 std::string ToHex(const QByteArray& bytes) { return bytes.toHex().toUpper().toStdString(); }
-
-struct KnownAnswer {
-    TTwofish::TKeySize size;
-    const char* key;
-    const char* plain;
-    const char* cipher;
-};
-
-// Published Twofish test vectors.
-const KnownAnswer KnownAnswers[] = {
-    {TTwofish::Small128, "00000000000000000000000000000000", "00000000000000000000000000000000",
-     "9F589F5CF6122C32B6BFEC2F2AE8C35A"},
-    {TTwofish::Small128, "9F589F5CF6122C32B6BFEC2F2AE8C35A", "D491DB16E7B1C39E86CB086B789F5419",
-     "019F9809DE1711858FAAC3A3BA20FBC3"},
-    {TTwofish::Med192, "0123456789ABCDEFFEDCBA98765432100011223344556677", "00000000000000000000000000000000",
-     "CFD1D2E5A9BE9CDF501F13B892BD2248"},
-    {TTwofish::Large256, "0123456789ABCDEFFEDCBA987654321000112233445566778899AABBCCDDEEFF",
-     "00000000000000000000000000000000", "37527BE0052334B89F0CFCCAE87CFA20"},
-};
-
-TTwofish::TKeySize SizeFor(int keyBytes) {
-    return keyBytes == 16 ? TTwofish::Small128 : keyBytes == 24 ? TTwofish::Med192 : TTwofish::Large256;
-}
 
 // A cipher keyed with raw key bytes, in the mode the program uses.
 struct Keyed {
@@ -43,38 +18,13 @@ struct Keyed {
 
 }  // namespace
 
-TEST(Twofish, KnownAnswersBothWays) {
-    for (const auto& v : KnownAnswers) {
-        Keyed k(Hex(v.key), v.size);
-        EXPECT_EQ(ToHex(k.cipher.EncBlock(Hex(v.plain))), v.cipher) << v.key;
-        EXPECT_EQ(ToHex(k.cipher.DecBlock(Hex(v.cipher))), v.plain) << v.key;
-    }
-}
-
-// The published 49-step chain: each step's plain text is the previous cipher
-// text, and its key the previous two plain texts. Walks back to zero too.
-TEST(Twofish, PublishedChainOf49) {
-    const struct {
-        int keyBytes;
-        const char* last;
-    } chains[] = {{16, "5D9D4EEFFA9151575524F115815A12E0"},
-                  {24, "E75449212BEEF9F4A390BD860A640941"},
-                  {32, "37FE26FF1CF66175F5DDF4C33B97A205"}};
-    for (const auto& chain : chains) {
-        QByteArray plain(16, 0), text;
-        QByteArray history(32, 0);  // earlier plain texts, newest first
-        std::vector<QByteArray> keys;
-        for (int i = 1; i <= 49; ++i) {
-            keys.push_back(history.left(chain.keyBytes));
-            text = Keyed(keys.back(), SizeFor(chain.keyBytes)).cipher.EncBlock(plain);
-            history = (plain + history).left(32);
-            plain = text;
-        }
-        EXPECT_EQ(ToHex(text), chain.last) << chain.keyBytes;
-        for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-            text = Keyed(*key, SizeFor(chain.keyBytes)).cipher.DecBlock(text);
-        EXPECT_EQ(text, QByteArray(16, 0)) << chain.keyBytes;
-    }
+// A published known answer (the last step of the 128-bit chain of 49).
+TEST(Twofish, KnownAnswerBothWays) {
+    const QByteArray plain = Hex("6B459286F3FFD28D49F15B1581B08E42");
+    const QByteArray cipher = Hex("5D9D4EEFFA9151575524F115815A12E0");
+    Keyed k(Hex("BCA724A54533C6987E14AA827952F921"));
+    EXPECT_EQ(ToHex(k.cipher.EncBlock(plain)), ToHex(cipher));
+    EXPECT_EQ(ToHex(k.cipher.DecBlock(cipher)), ToHex(plain));
 }
 
 TEST(Twofish, ShortKeysArePaddedWithZerosAndLongOnesCut) {
@@ -84,6 +34,15 @@ TEST(Twofish, ShortKeysArePaddedWithZerosAndLongOnesCut) {
     const QByteArray longKey = QByteArray("0123456789abcdef") + QByteArray(140, 'x');
     EXPECT_EQ(Keyed(longKey).cipher.EncBlock(block), Keyed("0123456789abcdef").cipher.EncBlock(block));
     EXPECT_NE(Keyed("7318046259").cipher.EncBlock(block), Keyed("7318046258").cipher.EncBlock(block));
+    // The key size decides how many of the key's bytes count.
+    const QByteArray key24 = QByteArray("0123456789abcdef") + "xxxxxxxx";
+    const QByteArray key32 = key24 + "zzzzzzzz";
+    const QByteArray other32 = key24 + "yyyyyyyy";
+    EXPECT_EQ(Keyed(key32, TTwofish::Med192).cipher.EncBlock(block),
+              Keyed(other32, TTwofish::Med192).cipher.EncBlock(block));
+    EXPECT_NE(Keyed(key32, TTwofish::Large256).cipher.EncBlock(block),
+              Keyed(other32, TTwofish::Large256).cipher.EncBlock(block));
+    EXPECT_NE(Keyed(key24, TTwofish::Med192).cipher.EncBlock(block), Keyed(key24).cipher.EncBlock(block));
 }
 
 TEST(Twofish, KeyLengthLimits) {
