@@ -2,7 +2,7 @@
 // without harm; what EncString and Encode64 make comes back unchanged.
 #include "FuzzSupport.h"
 
-#include "updates/Twofish.h"
+#include "cipher/Twofish.h"
 
 #include <algorithm>
 

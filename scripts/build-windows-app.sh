@@ -18,7 +18,7 @@ if [ $# -ge 2 ] && [ "$2" != -- ]; then build=$2; shift; fi
 shift
 [ "${1:-}" = -- ] && shift
 settings=("$@")
-encipher="$host_build/src/updates/tabrino_encipher_texts"
+encipher="$host_build/src/cipher/tabrino_encipher_texts"
 icons="$host_build/packaging/tabrino_product_icons"
 for tool in "$encipher" "$icons"; do
   if [ ! -x "$tool" ]; then

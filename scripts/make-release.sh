@@ -54,7 +54,7 @@ sign() {
 }
 
 # The native build: the Linux program and the tools the Windows build runs.
-if [ "$only" != windows ] || [ ! -x "$native/src/updates/tabrino_encipher_texts" ]; then
+if [ "$only" != windows ] || [ ! -x "$native/src/cipher/tabrino_encipher_texts" ]; then
   if [ ! -f "$native/build.ninja" ]; then
     cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DTABRINO_BUILD_TESTS=OFF -DTABRINO_BUILD_BENCH=OFF "${settings[@]}" >/dev/null

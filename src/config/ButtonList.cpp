@@ -1,12 +1,12 @@
 #include "config/ButtonList.h"
 
+#include "cipher/DecipherText.h"
+#include "cipher/StoredTexts.h"
 #include "config/Errors.h"
 #include "config/GroupList.h"
 #include "config/Scrambler.h"
 #include "config/TextFile.h"
 #include "platform/platform.h"
-#include "updates/DecipherText.h"
-#include "updates/StoredTexts.h"
 
 #include <QDir>
 #include <QFileInfo>

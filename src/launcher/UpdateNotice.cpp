@@ -1,10 +1,10 @@
 #include "launcher/UpdateNotice.h"
 
+#include "cipher/StoredTexts.h"
 #include "config/Messages.h"
 #include "platform/platform.h"
 #include "updates/InstallerStart.h"
 #include "updates/SignatureCheck.h"
-#include "updates/StoredTexts.h"
 #include "updates/UpdateThreads.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "updates/UpdateThreads.h"
 
+#include "cipher/DecipherText.h"
+#include "cipher/StoredTexts.h"
 #include "platform/platform.h"
-#include "updates/DecipherText.h"
 #include "updates/DownloadNaming.h"
 #include "updates/HttpClient.h"
 #include "updates/SignatureCheck.h"
-#include "updates/StoredTexts.h"
 #include "updates/VersionCompare.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "updates/DecipherText.h"
-#include "updates/StoredTexts.h"
-#include "updates/Twofish.h"
+#include "cipher/DecipherText.h"
+#include "cipher/StoredTexts.h"
+#include "cipher/Twofish.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "updates/SignatureCheck.h"
-#include "updates/StoredTexts.h"
+
+#include "cipher/StoredTexts.h"
 
 #include "TempDir.h"
 #include "UpdateServer.h"

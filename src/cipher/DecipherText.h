@@ -4,5 +4,5 @@
 
 // Turns one of the program's stored enciphered texts into its plain text.
 // Safe to call from several threads at once. Raises EKeyError or EInputError
-// (updates/Twofish.h) when the text cannot be deciphered.
+// (cipher/Twofish.h) when the text cannot be deciphered.
 QString DecipherText(const QByteArray& stored);

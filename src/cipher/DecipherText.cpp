@@ -1,8 +1,8 @@
-#include "updates/DecipherText.h"
+#include "cipher/DecipherText.h"
 
+#include "cipher/Twofish.h"
 #include "generated/StoredTexts.h"
 #include "platform/platform.h"
-#include "updates/Twofish.h"
 
 QString DecipherText(const QByteArray& stored) {
     // A cipher state of its own per call: callers sit on different threads.

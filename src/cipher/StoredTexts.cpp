@@ -1,4 +1,4 @@
-#include "updates/StoredTexts.h"
+#include "cipher/StoredTexts.h"
 
 #include "generated/ReleaseKey.h"
 #include "generated/StoredTexts.h"

@@ -1,4 +1,4 @@
-#include "updates/Twofish.h"
+#include "cipher/Twofish.h"
 
 #include <algorithm>
 
