@@ -40,7 +40,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -565,26 +564,20 @@ void TfrmSettings::FormClose() {
 }
 
 void TfrmSettings::cbxThemeChange() {
-    // The worker only hands the change over to this thread and waits for it,
-    // so the selection event returns first and quick choices apply in order.
-    // The counter is shared so that a worker may outlive the dialog.
-    std::shared_ptr<std::atomic<int>> pending = pendingPreviews_;
-    ++*pending;
-    QThread* worker = QThread::create([this, pending] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                // After the dialog closed, the theme is settled there.
-                if (isVisible()) skins_.Activate(cbxTheme->currentText());
-            },
-            Qt::BlockingQueuedConnection);
-        --*pending;
-    });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+    // Queued, so that the selection event returns first and quick choices
+    // apply in order. A call still queued when the dialog dies is dropped.
+    ++pendingPreviews_;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            --pendingPreviews_;
+            // After the dialog closed, the theme is settled there.
+            if (isVisible()) skins_.Activate(cbxTheme->currentText());
+        },
+        Qt::QueuedConnection);
 }
 
-bool TfrmSettings::PreviewPending() const { return *pendingPreviews_ > 0; }
+bool TfrmSettings::PreviewPending() const { return pendingPreviews_ > 0; }
 
 void TfrmSettings::pcSettingsChange(int index) {
     if (index == 3) RepaintSample();

@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QStringList>
 #include <QtGlobal>
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -153,7 +152,7 @@ private:
     std::unique_ptr<IMessages> ownMessages_;
     IMessages* messages_ = nullptr;
     int editedGroupRow_ = -1;
-    std::shared_ptr<std::atomic<int>> pendingPreviews_ = std::make_shared<std::atomic<int>>(0);
+    int pendingPreviews_ = 0;
     QButtonGroup* styleGroup_ = nullptr;
     QWidget* sampleHolder_ = nullptr;
     QWidget* sampleArea_ = nullptr;
