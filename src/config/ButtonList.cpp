@@ -6,6 +6,7 @@
 #include "config/GroupList.h"
 #include "config/Scrambler.h"
 #include "config/TextFile.h"
+#include "config/TextHelpers.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -104,13 +105,11 @@ std::unique_ptr<TButtonOption> LineToButton(const QString& line, const TParamsKe
 }
 
 QString UnstorableFieldMessage(const QString& field, const QString& text, bool fileLocation) {
-    auto refused = [&](const QString& what) { return QStringLiteral("The %1 cannot contain %2.").arg(field, what); };
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control) return refused(QStringLiteral("line breaks or other control characters"));
-    if (text.contains(kSeparator)) return refused(QStringLiteral("two pipe characters in a row (||)"));
-    if (text.endsWith(QLatin1Char('|'))) return refused(QStringLiteral("a pipe character (|) at its end"));
-    if (fileLocation && text.contains(QLatin1Char('?'))) return refused(QStringLiteral("a question mark (?)"));
-    return QString();
+    return UnstorableTextMessage(
+        field, text,
+        {{text.contains(kSeparator), QStringLiteral("two pipe characters in a row (||)")},
+         {text.endsWith(QLatin1Char('|')), QStringLiteral("a pipe character (|) at its end")},
+         {fileLocation && text.contains(QLatin1Char('?')), QStringLiteral("a question mark (?)")}});
 }
 
 void RegroupButtons(TButtonList& list, const QStringList& groupNames) {

@@ -2,6 +2,7 @@
 
 #include "config/Errors.h"
 #include "config/Messages.h"
+#include "config/TextHelpers.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
@@ -213,11 +214,7 @@ void TextToFont(const QString& text, TFontSpec& font) {
 }
 
 QString UnstorableFontNameMessage(const QString& field, const QString& name) {
-    auto refused = [&](const QString& what) { return QStringLiteral("The %1 cannot contain %2.").arg(field, what); };
-    for (const QChar c : name)
-        if (c.category() == QChar::Other_Control) return refused(QStringLiteral("line breaks or other control characters"));
-    if (name.contains(QLatin1Char(','))) return refused(QStringLiteral("a comma"));
-    return QString();
+    return UnstorableTextMessage(field, name, {{name.contains(QLatin1Char(',')), QStringLiteral("a comma")}});
 }
 
 QString ColorToText(TColor color) {

@@ -90,3 +90,12 @@ int IndexOfValue(const QStringList& lines, const QString& value) {
     }
     return -1;
 }
+
+QString UnstorableTextMessage(const QString& field, const QString& text, std::initializer_list<TTextRefusal> refusals) {
+    auto refused = [&](const QString& what) { return QStringLiteral("The %1 cannot contain %2.").arg(field, what); };
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control) return refused(QStringLiteral("line breaks or other control characters"));
+    for (const TTextRefusal& refusal : refusals)
+        if (refusal.Applies) return refused(refusal.What);
+    return QString();
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 // The text after the last separator, one closing double quote removed.
 QString ExtractNameFromPath(const QString& path);
@@ -24,3 +25,14 @@ QString DoubleBackslashes(const QString& text);
 QString TrimBlanks(const QString& text);
 // Index of the first "name=value" line whose value equals the text, or -1.
 int IndexOfValue(const QStringList& lines, const QString& value);
+
+// Something a file cannot carry in a field, and whether a text holds it.
+struct TTextRefusal {
+    bool Applies;
+    QString What;  // "a comma", ...
+};
+// "The <field> cannot contain <what>." for the first refusal that applies,
+// line breaks and other control characters always first; empty when the
+// text can be stored.
+QString UnstorableTextMessage(const QString& field, const QString& text,
+                              std::initializer_list<TTextRefusal> refusals = {});
