@@ -4,8 +4,8 @@
 # cipher of the stored texts) and Qt 6 (Core, Gui, Widgets). All are made from
 # Debian's own source packages; a cache that is there is reused.
 #   libsodium: built from Debian's libsodium source (a few minutes).
-#   nettle: built from Debian's nettle source, without its public-key half
-#   (which would need GMP) (a few minutes).
+#   nettle: built from Debian's nettle source, without its public-key half,
+#   which would need GMP (under a minute).
 #   Qt: unpacked from the prebuilt copy in ../shared/qt6-mingw; else built from
 #   Debian's qt6-base source with the host's Qt tools (about 25 minutes on two
 #   cores).
