@@ -14,6 +14,7 @@
 #include <QPixmapCache>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -150,7 +151,10 @@ TEST_F(MainWindowTest, NoKeyButEscDoesAnythingAfterAClickOnEmptySpaceOrTheScroll
     Write("Settings.cfg", "Groups=\"G\"\r\nDisplayAnimation=None\r\n");
     Write("Buttons.cfg", buttons);
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    // Opened after the start-up tick, as a user does: the tick hides the
+    // launcher, and waiting below for the window may let it run.
+    QSignalSpy started(&main, &TfrmMain::StartupFinished);
+    ASSERT_TRUE(started.wait(5000));
     main.DisplayTabrino();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     auto* box = main.findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
