@@ -18,6 +18,7 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -51,6 +52,9 @@ struct MouseHook::State {
     std::optional<QPoint> lastAnswer;  // since the listening started
     int wake = -1;  // tells the reader that the fields below changed
     std::thread reader;
+    // The X server went away: the reader stops, and the user-interface
+    // thread's connections end the program.
+    std::atomic<bool> lost = false;
 
     std::mutex mutex;  // guards the fields below
     bool active = false;
@@ -63,6 +67,12 @@ struct MouseHook::State {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
         display = XOpenDisplay(nullptr);
         if (!display) return;
+        // Xlib's default handler ends the process from whichever thread saw
+        // the loss, and two threads ending it at once crash. The handler
+        // only returns and each connection's exit handler decides: this one
+        // stops the reader, the others end the program as before.
+        XSetIOErrorHandler([](Display*) { return 0; });
+        XSetIOErrorExitHandler(display, [](Display*, void* state) { static_cast<State*>(state)->lost = true; }, this);
         int event = 0, error = 0;
         int major = 2, minor = 2;  // raw events reach us during grabs from 2.1 on
         wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -124,7 +134,7 @@ struct MouseHook::State {
             bool wanted = false;
             {
                 std::lock_guard lock(mutex);
-                if (quit) return;
+                if (quit || lost) return;
                 wanted = active;
             }
             if (wanted != listening) {
