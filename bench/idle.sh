@@ -14,7 +14,7 @@
 #   500 Hz     the same at (about) 500 steps a second
 # CPU time and wake-ups are the process's own, summed over its threads from
 # /proc/PID/task/*/schedstat, so other load on the machine does not count.
-# Relative moves go through XTEST and make raw motion, as a real mouse does.
+# Relative moves go through XTEST and count as input, as a real mouse's do.
 #
 # Usage: bench/idle.sh [build folder] [rounds]   (default: build 3)
 # TABRINO_BENCH_PROGRAM names another program to measure in place of the

@@ -1,6 +1,7 @@
-// The pointer hook on a real X server. xdotool's relative moves go through
-// XTest and make raw motion, as a real mouse does; its absolute moves only
-// warp the pointer, which the set-up uses to start from a known place.
+// The pointer hook on a real X server. xdotool's moves go through XTest and
+// count as input, as a real mouse's do.
+// Each test ends its hook while the server holds a question for the next
+// input: a hook that could not end then would hang the run.
 #include "platform/mouse_hook.h"
 
 #include <QCursor>

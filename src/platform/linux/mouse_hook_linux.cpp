@@ -1,17 +1,14 @@
-// XInput2 raw motion on the root window, read by a thread of its own on an
-// X connection of its own. Raw events arrive for every movement wherever
-// the pointer is, also while another program holds a grab, and nothing
-// wakes us while the pointer rests. They carry no position, and a fast
-// mouse sends a thousand a second, so the cost is bounded: the position is
-// asked for at once when the last question is a step old. A movement
-// within the step stops the listening, and the question for the step's end
-// is sent at once, held back by the server (a SYNC await on its clock)
-// until then: the thread sleeps until the answer, one wake-up for the
-// rest of the step; while the answers keep changing, the next step's
-// question follows at once, with no event needed. The thread wakes the user-interface thread only for
-// positions outside the quiet area, which is where a report can change
-// something; a wake-up of that thread's event loop costs ten times what
-// one of this thread does.
+// The pointer is followed on a thread and an X connection of its own, and
+// the X server does the waiting: each question for the pointer's position
+// is held back by SYNC awaits until some input has come (the server's idle
+// time went back to zero) and then for one more step. So the thread wakes
+// once for every movement, and at most once a step however fast the mouse
+// reports; while the pointer rests nothing runs. An answer covers every
+// movement up to it, so the position after a movement is known within a
+// step. The thread wakes the user-interface thread only for positions
+// outside the quiet area, which is where a report can change something;
+// a wake-up of that thread's event loop costs ten times what one of this
+// thread does.
 #include "platform/mouse_hook.h"
 
 #include <QGuiApplication>
@@ -20,25 +17,47 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
-
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
+#include <vector>
 
 // Xlib's macros (None, Bool, Status…) must come after every Qt header.
 #include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
 #include <X11/extensions/sync.h>
 
 namespace platform {
 
 namespace {
-using Clock = std::chrono::steady_clock;
-constexpr auto kStep = std::chrono::milliseconds(50);
+constexpr int kStepMs = 50;
+
+XSyncCounter FindSystemCounter(Display* display, const char* name) {
+    int count = 0;
+    XSyncSystemCounter* counters = XSyncListSystemCounters(display, &count);
+    XSyncCounter found = 0;
+    for (int i = 0; i < count; ++i)
+        if (std::strcmp(counters[i].name, name) == 0) found = counters[i].counter;
+    if (counters) XSyncFreeSystemCounterList(counters);
+    return found;
+}
+
+XSyncWaitCondition Condition(XSyncCounter counter, XSyncValueType type, int value, XSyncTestType test) {
+    XSyncWaitCondition condition{};
+    condition.trigger.counter = counter;
+    condition.trigger.value_type = type;
+    XSyncIntToValue(&condition.trigger.wait_value, value);
+    condition.trigger.test_type = test;
+    // No notification: the answer that follows says all. A notification
+    // goes out when the counter is at least this far past the value
+    // (positive tests), or at most this far (negative ones).
+    if (test == XSyncPositiveComparison || test == XSyncPositiveTransition)
+        XSyncMaxValue(&condition.event_threshold);
+    else
+        XSyncMinValue(&condition.event_threshold);
+    return condition;
+}
 }  // namespace
 
 struct MouseHook::State {
@@ -46,19 +65,20 @@ struct MouseHook::State {
     // Lives on the thread that made the hook; reports are queued to it.
     QObject receiver;
     Display* display = nullptr;
-    int xinputOpcode = 0;
-    XSyncCounter serverTime = 0;  // none without the SYNC extension
-    Time motionTime = 0;          // the server's clock at the last movement
-    std::optional<QPoint> lastAnswer;  // since the listening started
-    int wake = -1;  // tells the reader that the fields below changed
+    XSyncCounter idleTime = 0;    // none without the SYNC extension
+    XSyncCounter serverTime = 0;
+    XSyncCounter cancel = 0;  // ours; set to 1, it releases every held question
     std::thread reader;
     // The X server went away: the reader stops, and the user-interface
     // thread's connections end the program.
     std::atomic<bool> lost = false;
 
     std::mutex mutex;  // guards the fields below
+    std::condition_variable changed;
     bool active = false;
     bool quit = false;
+    bool fresh = false;  // activated since the last answer
+    std::optional<QPoint> lastAnswer;
     TArea quiet;
     QPoint latest;
     bool reportQueued = false;
@@ -73,13 +93,14 @@ struct MouseHook::State {
         // stops the reader, the others end the program as before.
         XSetIOErrorHandler([](Display*) { return 0; });
         XSetIOErrorExitHandler(display, [](Display*, void* state) { static_cast<State*>(state)->lost = true; }, this);
-        int event = 0, error = 0;
-        int major = 2, minor = 2;  // raw events reach us during grabs from 2.1 on
-        wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (wake < 0 || !XQueryExtension(display, "XInputExtension", &xinputOpcode, &event, &error) ||
-            XIQueryVersion(display, &major, &minor) != Success)
-            return;
-        serverTime = FindServerTime();
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (XSyncQueryExtension(display, &event, &error) && XSyncInitialize(display, &major, &minor)) {
+            idleTime = FindSystemCounter(display, "IDLETIME");
+            serverTime = FindSystemCounter(display, "SERVERTIME");
+            XSyncValue zero;
+            XSyncIntToValue(&zero, 0);
+            cancel = XSyncCreateCounter(display, zero);
+        }
         reader = std::thread([this] { Read(); });
     }
 
@@ -89,142 +110,83 @@ struct MouseHook::State {
                 std::lock_guard lock(mutex);
                 quit = true;
             }
-            Wake();
+            changed.notify_all();
+            ReleaseHeldQuestion();
             reader.join();
         }
-        if (wake >= 0) close(wake);
         if (display) XCloseDisplay(display);
     }
 
-    void Wake() {
-        if (wake < 0) return;
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
-    }
-
-    XSyncCounter FindServerTime() {
-        int event = 0, error = 0, major = 0, minor = 0, count = 0;
-        if (!XSyncQueryExtension(display, &event, &error) || !XSyncInitialize(display, &major, &minor)) return 0;
-        XSyncSystemCounter* counters = XSyncListSystemCounters(display, &count);
-        XSyncCounter found = 0;
-        for (int i = 0; i < count; ++i)
-            if (std::strcmp(counters[i].name, "SERVERTIME") == 0) found = counters[i].counter;
-        if (counters) XSyncFreeSystemCounterList(counters);
-        return found;
-    }
-
-    // The server holds our next requests back for this long.
-    void HoldBack(std::chrono::milliseconds wait) {
-        XSyncWaitCondition condition{};
-        condition.trigger.counter = serverTime;
-        condition.trigger.value_type = XSyncRelative;
-        XSyncIntToValue(&condition.trigger.wait_value, int(wait.count()));
-        condition.trigger.test_type = XSyncPositiveComparison;
-        XSyncIntToValue(&condition.event_threshold, 0);
-        XSyncAwait(display, &condition, 1);
+    // The reader may wait inside a question that the server holds until the
+    // next input; our own connection is held with it, so another one sets
+    // the counter that ends the wait.
+    void ReleaseHeldQuestion() {
+        if (!cancel || lost) return;
+        Display* other = XOpenDisplay(DisplayString(display));
+        if (!other) return;
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (XSyncQueryExtension(other, &event, &error) && XSyncInitialize(other, &major, &minor)) {
+            XSyncValue one;
+            XSyncIntToValue(&one, 1);
+            XSyncSetCounter(other, cancel, one);
+        }
+        XCloseDisplay(other);
     }
 
     // The reader thread's loop.
     void Read() {
-        bool listening = false;
-        bool moved = false;  // raw motion since the last question
-        Clock::time_point nextQuestion;
-        unsigned long questionSerial = 0;
         for (;;) {
-            bool wanted = false;
             {
-                std::lock_guard lock(mutex);
-                if (quit || lost) return;
-                wanted = active;
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [this] { return quit || active; });
+                if (quit) return;
             }
-            if (wanted != listening) {
-                listening = wanted;
-                moved = false;
-                lastAnswer.reset();
-                Listen(listening);
-            }
-            const Clock::time_point now = Clock::now();
-            const bool due = now >= nextQuestion;
-            if (!moved || due) moved = TakeMotion(listening, questionSerial) || moved;
-            // The server's clock, in milliseconds, wraps every 49.7 days: near
-            // that, a wait on it could last until the next wrap.
-            const bool mayHoldBack = serverTime && motionTime < 0xFFFFFFFFul - 60000;
-            const bool holdBack = moved && mayHoldBack && !due;
-            if (holdBack) {
-                Listen(false);
-                HoldBack(std::chrono::ceil<std::chrono::milliseconds>(nextQuestion - now));
-                Listen(true);
-            }
-            if (moved && (due || holdBack)) {
-                questionSerial = NextRequest(display);
-                // A pointer that moves faster than the steps is asked for
-                // again at the next step's end without waiting for an event:
-                // one wake-up a step while it keeps moving.
-                moved = Ask() && holdBack;
-                nextQuestion = Clock::now() + kStep;
-                continue;  // the answer may have brought events
-            }
-            // While a step runs only the wake-up is watched; the events wait.
-            pollfd fds[2] = {{wake, POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}};
-            int timeout = -1;
-            if (moved)
-                timeout = int(std::chrono::ceil<std::chrono::milliseconds>(nextQuestion - now).count());
-            poll(fds, moved ? 1 : 2, timeout);
-            if (fds[0].revents & POLLIN) {
-                uint64_t count = 0;
-                [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
-            }
+            HoldNextQuestion();
+            const std::optional<QPoint> point = Ask();
+            if (lost) return;
+            if (point) Offer(*point);
         }
     }
 
-    void Listen(bool on) {
-        unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-        if (on) XISetMask(bits, XI_RawMotion);
-        XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
-        XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
-        XFlush(display);
-    }
-
-    // Reads what has arrived without waiting; true when it holds a movement
-    // after the last question (the events of the listening that stopped,
-    // and those the last answer already covers, are dropped).
-    bool TakeMotion(bool listening, unsigned long questionSerial) {
-        bool motion = false;
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            const XGenericEventCookie& cookie = event.xcookie;
-            if (!listening || cookie.type != GenericEvent || cookie.extension != xinputOpcode ||
-                cookie.evtype != XI_RawMotion || cookie.serial < questionSerial)
-                continue;
-            motion = true;
-            if (XGetEventData(display, &event.xcookie)) {
-                motionTime = static_cast<const XIRawEvent*>(event.xcookie.data)->time;
-                XFreeEventData(display, &event.xcookie);
-            }
+    // Until some input comes, and then for a step; the cancel counter ends
+    // either wait. Without SYNC each question waits a step on our side.
+    void HoldNextQuestion() {
+        if (!serverTime) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+            return;
         }
-        return motion;
+        const XSyncWaitCondition released = Condition(cancel, XSyncAbsolute, 1, XSyncPositiveComparison);
+        if (idleTime) {
+            // Zero only within the millisecond of an input: an input in that
+            // same millisecond costs one more step, never a missed one.
+            XSyncWaitCondition input[] = {Condition(idleTime, XSyncAbsolute, 0, XSyncNegativeComparison), released};
+            XSyncAwait(display, input, 2);
+        }
+        XSyncWaitCondition step[] = {Condition(serverTime, XSyncRelative, kStepMs, XSyncPositiveComparison),
+                                     released};
+        XSyncAwait(display, step, 2);
     }
 
-    // True when the pointer is elsewhere than at the last answer.
-    bool Ask() {
+    std::optional<QPoint> Ask() {
         Window root = 0, child = 0;
         int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
         unsigned int buttons = 0;
         if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY,
                            &buttons))
-            return false;
-        const QPoint point(rootX, rootY);
-        if (lastAnswer == point) return false;  // not a movement: nothing to report
-        lastAnswer = point;
-        Offer(point);
-        return true;
+            return std::nullopt;
+        return QPoint(rootX, rootY);
     }
 
-    // Queues a report for the user-interface thread, unless it is quiet there.
+    // Queues a report for the user-interface thread, unless the pointer has
+    // not moved or it is quiet there.
     void Offer(const QPoint& point) {
         std::lock_guard lock(mutex);
-        if (!active || quiet.Contains(point.x(), point.y())) return;
+        if (!active) return;
+        if (fresh) lastAnswer.reset();
+        fresh = false;
+        if (lastAnswer == point) return;  // not a movement: nothing to report
+        lastAnswer = point;
+        if (quiet.Contains(point.x(), point.y())) return;
         latest = point;
         if (reportQueued) return;  // the queued report takes the newest position
         reportQueued = true;
@@ -256,8 +218,9 @@ void MouseHook::SetActive(bool active) {
         std::lock_guard lock(state_->mutex);
         if (active == state_->active) return;
         state_->active = active;
+        state_->fresh = active;
     }
-    state_->Wake();
+    state_->changed.notify_all();
 }
 
 bool MouseHook::IsActive() const {
