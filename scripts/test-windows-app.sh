@@ -33,7 +33,7 @@ if [ "${1:-}" = --under-x ]; then
       python3 "$here/../tests/support/update_server.py" "$served" "$log" $option >"$served.port$option" &
       server_pids+=($!)
       for ((i = 0; i < 100; i++)); do
-        port=$(head -n 1 "$served.port$option")
+        port=$(head -n 1 "$served.port$option" 2>/dev/null)
         [ -z "$port" ] || break
         sleep 0.05
       done
@@ -118,7 +118,8 @@ mkdir "$work/served"
 python3 "$root/tests/support/update_server.py" "$work/served" "$work/requests.log" >"$work/port" &
 server_pid=$!
 for ((i = 0; i < 100; i++)); do
-  port=$(head -n 1 "$work/port")
+  # The file appears once the background shell has opened it.
+  port=$(head -n 1 "$work/port" 2>/dev/null)
   [ -z "$port" ] || break
   sleep 0.05
 done
