@@ -1,6 +1,7 @@
-// DisplayButtons with and without reading the icons, for 50 and 500
-// buttons, and without icons for 10,000 and 100,000; the layout arithmetic
-// alone for the same counts. Both should grow linearly.
+// DisplayButtons with and without reading the icons, for 50 to 100,000
+// buttons: a fresh layout of every button, with widgets and icons only for
+// the part of the grid that shows. The layout arithmetic alone for the same
+// counts. Both should grow linearly, the first with a small slope.
 #include "config/ConfigStore.h"
 #include "launcher/Main.h"
 #include "layout/ButtonLayout.h"
@@ -62,7 +63,7 @@ void BM_LayoutButtons(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DisplayButtons)->ArgsProduct({{50, 500}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DisplayButtons)->ArgsProduct({{10000, 100000}, {0}})->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DisplayButtons)->ArgsProduct({{10000, 100000}, {0, 1}})->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutButtons)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 int main(int argc, char** argv) {

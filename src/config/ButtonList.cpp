@@ -195,6 +195,7 @@ void CreateDefaultButtons(TButtonList& list, const QString& groups) {
 }
 
 int ButtonIndexOfControl(const TButtonList& list, const QObject* control) {
+    if (!control) return -1;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i]->Button == control) return int(i);
     return -1;

@@ -28,6 +28,7 @@ public:
     QString Group;
     QObject* Button = nullptr;  // the on-screen control; owned by the window
     QImage PNGImage;
+    bool ImageFetched = false;  // PNGImage holds what the icon fetcher gave
     int ColIndex = 0;
 };
 
@@ -83,5 +84,6 @@ void SaveButtons(const TButtonList& list, const QString& folder, const QString& 
 // Appends the default buttons of a first start, in the first group named.
 void CreateDefaultButtons(TButtonList& list, const QString& groups);
 
-// The index of the first record whose Button is the control, or -1.
+// The index of the record whose Button is the control, or -1 (also for no
+// control: records without a widget have a null Button).
 int ButtonIndexOfControl(const TButtonList& list, const QObject* control);

@@ -94,19 +94,21 @@ void TImageLists::SelectSystemImageList(bool small, int size) {
     SystemImageList = listSize_(small, size);
 }
 
-void TImageLists::GetFileIconAsPng(const QString& path, QImage& image) const {
+bool TImageLists::GetFileIconAsPng(const QString& path, QImage& image) const {
     try {
         platform::RgbaImage icon;
-        if (!platform::GetFileIcon(path.toStdU16String(), SystemImageList, icon)) return;
-        if (icon.Width < 1 || icon.Height < 1 || icon.Pixels.size() != size_t(icon.Width) * icon.Height * 4) return;
+        if (!platform::GetFileIcon(path.toStdU16String(), SystemImageList, icon)) return false;
+        if (icon.Width < 1 || icon.Height < 1 || icon.Pixels.size() != size_t(icon.Width) * icon.Height * 4)
+            return false;
         QImage converted(icon.Width, icon.Height, QImage::Format_RGBA8888);
-        if (converted.isNull()) return;
+        if (converted.isNull()) return false;
         for (int y = 0; y < icon.Height; ++y)
             std::memcpy(converted.scanLine(y), icon.Pixels.data() + size_t(y) * icon.Width * 4, size_t(icon.Width) * 4);
         if (converted.width() != IconSize) ResizePng(converted, IconSize, IconSize);
         image = converted;
+        return true;
     } catch (const std::exception&) {
-        // No icon: the image keeps what it held.
+        return false;  // no icon: the image keeps what it held
     }
 }
 
@@ -122,18 +124,40 @@ TButtonIconFetcher::TButtonIconFetcher(TImageLists& lists, bool largeIcons, int 
 
 TButtonIconFetcher::~TButtonIconFetcher() = default;
 
-void TButtonIconFetcher::Fetch(TButtonOption& option) {
+bool TButtonIconFetcher::Read(TButtonOption& option, QImage& image) {
     const bool isApp = option.OpenType == otApp;
     option.RealLocation =
         isApp ? QString::fromStdU16String(resolver_->GetShortcutTarget(option.Location.toStdU16String()))
               : option.Location;
     const platform::Text source = platform::IconSource(option.Location.toStdU16String(),
                                                        option.RealLocation.toStdU16String(), isApp);
-    lists_.GetFileIconAsPng(QString::fromStdU16String(source), working_);
-    option.PNGImage = working_;  // a copy: QImage detaches on write
+    return lists_.GetFileIconAsPng(QString::fromStdU16String(source), image);
+}
+
+void TButtonIconFetcher::Fetch(TButtonList& list, size_t index) {
+    if (index >= list.size() || list[index]->ImageFetched) return;
+    // The buttons, from `index` backwards, whose icons could not be read;
+    // they all show the image found before them.
+    std::vector<TButtonOption*> without;
+    QImage image;  // empty when the list's start is reached
+    for (size_t i = index + 1; i-- > 0;) {
+        TButtonOption& option = *list[i];
+        if (option.ImageFetched) {
+            image = option.PNGImage;
+            break;
+        }
+        option.ImageFetched = true;
+        if (Read(option, option.PNGImage)) {
+            image = option.PNGImage;
+            break;
+        }
+        without.push_back(&option);
+    }
+    for (TButtonOption* option : without) option->PNGImage = image;
 }
 
 void FetchButtonIcons(TButtonList& list, TImageLists& lists, bool largeIcons, int largeMetric, int smallMetric) {
     TButtonIconFetcher fetcher(lists, largeIcons, largeMetric, smallMetric);
-    for (const auto& option : list) fetcher.Fetch(*option);
+    for (const auto& option : list) option->ImageFetched = false;
+    for (size_t i = 0; i < list.size(); ++i) fetcher.Fetch(list, i);
 }

@@ -42,9 +42,10 @@ public:
     void SelectSystemImageList(bool small, int size);
 
     // Replaces the image with the icon of the file, folder or application
-    // entry at IconSize, as straight-alpha RGBA. When there is no icon or it
-    // cannot be converted, the image keeps what it held.
-    void GetFileIconAsPng(const QString& path, QImage& image) const;
+    // entry at IconSize, as straight-alpha RGBA, and says whether it did.
+    // When there is no icon or it cannot be converted, the image keeps what
+    // it held.
+    bool GetFileIconAsPng(const QString& path, QImage& image) const;
 
     int IconSize = 0;
     int SystemImageList = 0;  // edge length of the chosen list; 0 until chosen
@@ -53,10 +54,11 @@ private:
     TListSizeRule listSize_;
 };
 
-// Reads the icons of one batch of buttons. Resolving shortcuts needs per-
-// thread set-up, so it is done once per batch, not once per button. A button
-// without an icon keeps the image of the button fetched before it (an empty
-// image for the first).
+// Reads the icons of buttons as they come into view. Resolving shortcuts
+// needs per-thread set-up, so it is done once per fetcher, not once per
+// button. A button without an icon shows the image of the nearest button
+// before it that has one (an empty image when none has): the image an
+// in-order fetch of the whole list would carry over.
 class TButtonIconFetcher {
 public:
     // largeIcons: the ButtonImageSize setting is 32. The metrics are the
@@ -66,14 +68,19 @@ public:
     TButtonIconFetcher(const TButtonIconFetcher&) = delete;
     TButtonIconFetcher& operator=(const TButtonIconFetcher&) = delete;
 
-    // Sets the option's RealLocation and replaces its PNGImage.
-    void Fetch(TButtonOption& option);
+    // Gives the button at `index` its image unless it has one
+    // (ImageFetched). When its icon cannot be read, the buttons before it
+    // are fetched backwards until one has an image. Sets RealLocation and
+    // PNGImage of each button it reads.
+    void Fetch(TButtonList& list, size_t index);
 
 private:
+    // Sets RealLocation; the icon into `image`, when there is one.
+    bool Read(TButtonOption& option, QImage& image);
+
     TImageLists& lists_;
     std::unique_ptr<platform::ShortcutResolver> resolver_;
-    QImage working_;
 };
 
-// Fetches the icons of every button of the list, in order.
+// Fetches the icons of every button of the list afresh, in order.
 void FetchButtonIcons(TButtonList& list, TImageLists& lists, bool largeIcons, int largeMetric, int smallMetric);

@@ -5,6 +5,7 @@
 #include "edgepanel/Balloon.h"
 #include "edgepanel/Hover.h"
 #include "launcher/BottomBar.h"
+#include "launcher/ButtonGrid.h"
 #include "launcher/ButtonMenu.h"
 #include "launcher/ButtonScrollBox.h"
 #include "launcher/GroupHeader.h"
@@ -80,7 +81,19 @@ TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messa
         QApplication::quit();
     });
 
-    moveMode_ = new TMoveMode(*this, *scrollBox_, *scrollContent_, config_.ButtonList);
+    grid_ = new TButtonGrid(*scrollBox_, *scrollContent_, config_.ButtonList);
+    grid_->Preparing = [this](size_t index) {
+        if (iconFetcher_) iconFetcher_->Fetch(config_.ButtonList, index);
+    };
+    connect(grid_, &TButtonGrid::Clicked, this, &TfrmMain::LauncherButtonClick);
+    connect(grid_, &TButtonGrid::MenuRequested, this, [this](QToolButton* button, const QPoint& pos) {
+        if (moveMode_->Active()) return;  // pointing chooses a place; the commands wait until it is done
+        popButtonPopup(button);
+        popButton_->exec(button->mapToGlobal(pos));
+    });
+
+    moveMode_ = new TMoveMode(*this, *scrollBox_, *scrollContent_, *grid_, config_.ButtonList);
+    connect(grid_, &TButtonGrid::Entered, moveMode_, &TMoveMode::LauncherButtonMouseEnter);
     connect(moveMode_, &TMoveMode::Entered, this, &TfrmMain::MoveModeEntered);
     connect(moveMode_, &TMoveMode::Left, this, &TfrmMain::MoveModeLeft);
     connect(moveMode_, &TMoveMode::Moved, this, &TfrmMain::ButtonMoved);
@@ -191,11 +204,14 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     const QObjectList children = scrollContent_->children();  // deleting changes the list
     for (QObject* child : children)
-        if (qobject_cast<TLauncherButton*>(child) || qobject_cast<TfraGroupHeader*>(child)) delete child;
+        if (qobject_cast<TfraGroupHeader*>(child)) delete child;
+    grid_->Restyle(buttonFont, settings.ButtonImagePosition == 1, QSize(m.W, m.H));
 
+    // The icons are read as their buttons come into view.
     if (GetIcons) {
-        FetchButtonIcons(config_.ButtonList, imageLists_, settings.ButtonImageSize == 32,
-                         platform::LargeIconSize(ppi), platform::SmallIconSize(ppi));
+        iconFetcher_ = std::make_unique<TButtonIconFetcher>(imageLists_, settings.ButtonImageSize == 32,
+                                                            platform::LargeIconSize(ppi), platform::SmallIconSize(ppi));
+        for (auto& option : config_.ButtonList) option->ImageFetched = false;
     }
 
     QLabel probe;
@@ -210,27 +226,8 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
         header->SetHeight();
         header->show();
     }
-    const bool imageLeft = settings.ButtonImagePosition == 1;
-    for (size_t i = 0; i < config_.ButtonList.size(); ++i) {
-        TButtonOption& option = *config_.ButtonList[i];
-        const TButtonPlace& place = layout.Buttons[i];
-        auto* button = new TLauncherButton(scrollContent_, option.Caption, buttonFont, imageLeft);
-        button->setGeometry(place.Left, place.Top, m.W, m.H);
-        button->SetImage(option.PNGImage);
-        connect(button, &QToolButton::clicked, this, [this, button] { LauncherButtonClick(button); });
-        connect(button, &TLauncherButton::Entered, moveMode_,
-                [this, button] { moveMode_->LauncherButtonMouseEnter(button); });
-        connect(button, &QWidget::customContextMenuRequested, this, [this, button](const QPoint& pos) {
-            if (moveMode_->Active()) return;  // pointing chooses a place; the commands wait until it is done
-            popButtonPopup(button);
-            popButton_->exec(button->mapToGlobal(pos));
-        });
-        option.Button = button;
-        option.ColIndex = place.ColIndex;
-        button->show();
-    }
-
     ApplySizes(layout, m);
+    PlaceButtons(layout);
 
     if (!KeepVisible && started_ && monitor) {
         const QRect area = monitor->geometry();
@@ -263,13 +260,6 @@ void TfrmMain::ArrangeButtons() {
         if (TfraGroupHeader* header = FindGroupHeader(place.Group); header && header->pos() != QPoint(0, place.Top))
             header->move(0, place.Top);
     }
-    for (size_t i = 0; i < config_.ButtonList.size(); ++i) {
-        TButtonOption& option = *config_.ButtonList[i];
-        auto* button = qobject_cast<QWidget*>(option.Button);
-        const QPoint target(layout.Buttons[i].Left, layout.Buttons[i].Top);
-        if (button && button->pos() != target) button->move(target);
-        option.ColIndex = layout.Buttons[i].ColIndex;
-    }
     const QObjectList children = scrollContent_->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (auto* header = qobject_cast<TfraGroupHeader*>(*it); header && !used.contains(header->Group())) delete header;
@@ -277,6 +267,19 @@ void TfrmMain::ArrangeButtons() {
     for (QObject* child : scrollContent_->children())
         if (auto* header = qobject_cast<TfraGroupHeader*>(child)) header->resize(layout.ContentWidth, header->height());
     ApplySizes(layout, m);
+    // The list changed: the widgets are bound to their buttons anew.
+    grid_->Unbind();
+    PlaceButtons(layout);
+}
+
+void TfrmMain::PlaceButtons(const TButtonLayout& layout) {
+    std::vector<QPoint> places;
+    places.reserve(layout.Buttons.size());
+    for (size_t i = 0; i < config_.ButtonList.size(); ++i) {
+        places.emplace_back(layout.Buttons[i].Left, layout.Buttons[i].Top);
+        config_.ButtonList[i]->ColIndex = layout.Buttons[i].ColIndex;
+    }
+    grid_->SetPlaces(std::move(places));
 }
 
 TButtonLayout TfrmMain::LayOut(const TScaledMetrics& m, int ppi, int headerHeight) const {
@@ -410,7 +413,7 @@ void TfrmMain::miDeleteButtonClick() {
     }
     const int index = ButtonIndexOfControl(list, selectedButton_);
     if (index < 0) return;
-    delete list[size_t(index)]->Button;
+    grid_->Unbind();
     list.erase(list.begin() + index);
     selectedButton_ = nullptr;
     ArrangeButtons();

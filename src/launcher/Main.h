@@ -18,6 +18,7 @@ class IMessages;
 class QTimer;
 class QToolButton;
 class TBottomBar;
+class TButtonGrid;
 class TButtonMenu;
 class TButtonScrollBox;
 class TfraGroupHeader;
@@ -40,10 +41,11 @@ public:
     TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messages);
     ~TfrmMain() override;
 
-    // Builds all headers and buttons afresh; see the layout rules.
+    // Lays the headers and buttons out afresh; see the layout rules. Only
+    // the buttons that show get widgets (and icons, with GetIcons).
     void DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcons);
-    // Moves the existing headers and buttons to their places after options
-    // were deleted or moved.
+    // Moves the existing headers and the buttons to their places after
+    // options were deleted or moved.
     void ArrangeButtons();
     void PositionBottomPanel();
 
@@ -110,6 +112,8 @@ private:
     int ScrollBarWidth() const;
     // The places of the headers and buttons, with headers of that height.
     TButtonLayout LayOut(const TScaledMetrics& m, int ppi, int headerHeight) const;
+    // Gives the buttons their cells and the widgets that show.
+    void PlaceButtons(const TButtonLayout& layout);
     // Sizes the window, the scroll box and what it scrolls to a layout.
     void ApplySizes(const TButtonLayout& layout, const TScaledMetrics& m);
     // Move mode's turns: the bottom bar, and the list after a drop.
@@ -123,8 +127,12 @@ private:
     IMessages& messages_;
     TSkinManager skins_;
     TImageLists imageLists_;
+    // Reads the buttons' icons as they come into view; made by a layout
+    // that asks for icons.
+    std::unique_ptr<TButtonIconFetcher> iconFetcher_;
 
     TButtonScrollBox* scrollBox_ = nullptr;
+    TButtonGrid* grid_ = nullptr;
     QWidget* scrollContent_ = nullptr;
     TBottomBar* panBottom_ = nullptr;
     TButtonMenu* popButton_ = nullptr;

@@ -1,18 +1,19 @@
 #include "launcher/MoveMode.h"
 
+#include "launcher/ButtonGrid.h"
 #include "launcher/GroupHeader.h"
 #include "launcher/MoveImage.h"
 #include "launcher/MovePictures.h"
 #include "layout/ButtonLayout.h"
 
-#include <QHash>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 
-TMoveMode::TMoveMode(QWidget& window, QScrollArea& box, QWidget& content, const TButtonList& buttons)
-    : QObject(&window), window_(window), box_(box), content_(content), buttons_(buttons) {
+TMoveMode::TMoveMode(QWidget& window, QScrollArea& box, QWidget& content, TButtonGrid& grid,
+                     const TButtonList& buttons)
+    : QObject(&window), window_(window), box_(box), content_(content), grid_(grid), buttons_(buttons) {
     panMoveFrom_ = new QWidget(&content_);
     panMoveFrom_->setObjectName(QStringLiteral("panMoveFrom"));
     panMoveFrom_->hide();
@@ -41,12 +42,16 @@ bool TMoveMode::ScrollBoxScrolls() const { return content_.height() > box_.heigh
 
 int TMoveMode::ScrollBarWidth() const { return box_.verticalScrollBar()->sizeHint().width(); }
 
+QToolButton* TMoveMode::EnteredControl() const {
+    return entered_ >= 0 ? qobject_cast<QToolButton*>(buttons_[size_t(entered_)]->Button) : nullptr;
+}
+
 void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor& spacerColor) {
     const int index = ButtonIndexOfControl(buttons_, button);
     if (active_ || index < 0) return;
     active_ = true;
     movingButton_ = false;
-    selectedButton_ = button;
+    selected_ = index;
 
     // The picture of the moving button, framed, ready at its cell.
     panMoveFrom_->setGeometry(button->geometry());
@@ -55,37 +60,39 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
     DrawMoveFrame(picture);
     imgMoveFrom_->setPixmap(picture);
     panMoveFrom_->raise();
-    moveModeEnteredControl_ = nullptr;
+    entered_ = -1;
     imgMoveFrom_->Tag = 0;
 
+    box_.setUpdatesEnabled(false);
+    grid_.SetHidden(index);
     box_.verticalScrollBar()->setValue(0);
+    // The headers, then one place per button: the scene works on every
+    // cell, whether it has a widget or not.
     moveControls_.clear();
     moveScene_ = TMoveScene();
     moveScene_.Grid = {m.W, m.H, m.S, m.I, m.C};
     moveScene_.Selected = index;
-    QHash<const QObject*, int> controlIndex;
-    for (QObject* child : content_.children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget == panMoveFrom_) continue;
-        controlIndex.insert(widget, int(moveControls_.size()));
-        moveControls_.emplace_back(widget, widget->pos());
-        moveScene_.Controls.push_back(widget->pos());
+    for (QObject* child : content_.children())
+        if (auto* header = qobject_cast<TfraGroupHeader*>(child)) {
+            moveControls_.emplace_back(header, header->pos());
+            moveScene_.Controls.push_back(header->pos());
+        }
+    buttonPlacesBefore_ = grid_.Places();
+    for (size_t i = 0; i < buttons_.size() && i < buttonPlacesBefore_.size(); ++i) {
+        moveScene_.Options.push_back({buttons_[i]->Group, int(moveScene_.Controls.size()), buttons_[i]->ColIndex, {}});
+        moveScene_.Controls.push_back(buttonPlacesBefore_[i]);
     }
-    for (const auto& option : buttons_)
-        moveScene_.Options.push_back({option->Group, controlIndex.value(option->Button, -1), option->ColIndex, {}});
 
     vertScrollBarVisibleBeforeMove_ = ScrollBoxScrolls();
     moveContentSize_ = content_.size();
-    box_.setUpdatesEnabled(false);
     EnterMoveScene(moveScene_);
     PlaceMoveControls();
     for (const TSpacerPlace& place : moveScene_.Spacers) AddSpacerImage(place, spacerColor);
-    button->hide();
 
     int bottom = 0;
-    for (QObject* child : content_.children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != panMoveFrom_)
-            bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    for (const auto& [widget, pos] : moveControls_) bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    for (const TMoveImage* spacer : spacerImageList_) bottom = std::max(bottom, spacer->geometry().bottom() + 1);
+    for (const QPoint& place : ButtonPlaces()) bottom = std::max(bottom, place.y() + m.H);
     content_.resize(content_.width(), bottom);
     // A scroll bar that the spacers' rows brought takes room of its own.
     moveGrowth_ = ScrollBoxScrolls() && !vertScrollBarVisibleBeforeMove_ ? ScrollBarWidth() + m.M : 0;
@@ -96,6 +103,10 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
     box_.setUpdatesEnabled(true);
 }
 
+std::vector<QPoint> TMoveMode::ButtonPlaces() const {
+    return std::vector<QPoint>(moveScene_.Controls.begin() + qsizetype(moveControls_.size()), moveScene_.Controls.end());
+}
+
 void TMoveMode::PlaceMoveControls() {
     for (size_t c = 0; c < moveControls_.size(); ++c) {
         QWidget* widget = moveControls_[c].first;
@@ -103,6 +114,7 @@ void TMoveMode::PlaceMoveControls() {
         widget->move(moveScene_.Controls[c]);
         widget->raise();
     }
+    grid_.SetPlaces(ButtonPlaces());
 }
 
 void TMoveMode::AddSpacerImage(const TSpacerPlace& place, const QColor& color) {
@@ -125,12 +137,11 @@ void TMoveMode::FreeSpacerImages() {
 }
 
 void TMoveMode::LauncherButtonMouseEnter(QToolButton* button) {
-    if (moveModeEnteredControl_) imgMoveFromMouseLeave();
+    if (entered_ >= 0) imgMoveFromMouseLeave();
     imgMoveFrom_->Tag = 0;
-    if (!active_ || button == selectedButton_ || button == moveModeEnteredControl_) return;
     const int target = ButtonIndexOfControl(buttons_, button);
-    if (target < 0) return;
-    moveModeEnteredControl_ = button;
+    if (!active_ || target < 0 || target == selected_ || target == entered_) return;
+    entered_ = target;
     movedToIndex_ = target;
     movedToGroup_ = buttons_[size_t(target)]->Group;
     const QPoint picture = PreviewOnButton(moveScene_, target);
@@ -141,7 +152,7 @@ void TMoveMode::LauncherButtonMouseEnter(QToolButton* button) {
 }
 
 void TMoveMode::SpacerImageMouseEnter(TMoveImage* spacer) {
-    if (moveModeEnteredControl_ || imgMoveFrom_->Tag == 1) imgMoveFromMouseLeave();
+    if (entered_ >= 0 || imgMoveFrom_->Tag == 1) imgMoveFromMouseLeave();
     if (!active_) return;
     panMoveFrom_->move(spacer->pos());
     panMoveFrom_->raise();
@@ -158,24 +169,22 @@ void TMoveMode::imgMoveFromMouseLeave() {
         imgMoveFrom_->Tag = 0;
         return;
     }
-    if (moveModeEnteredControl_) {
-        const int entered = ButtonIndexOfControl(buttons_, moveModeEnteredControl_);
-        if (entered >= 0) WithdrawButtonPreview(moveScene_, buttons_[size_t(entered)]->Group);
+    if (entered_ >= 0) {
+        WithdrawButtonPreview(moveScene_, buttons_[size_t(entered_)]->Group);
         PlaceMoveControls();
     }
     panMoveFrom_->hide();
-    moveModeEnteredControl_ = nullptr;
+    entered_ = -1;
 }
 
 void TMoveMode::ScrollBoxMouseMove() {
-    if (active_ && (moveModeEnteredControl_ || imgMoveFrom_->Tag == 1)) imgMoveFromMouseLeave();
+    if (active_ && (entered_ >= 0 || imgMoveFrom_->Tag == 1)) imgMoveFromMouseLeave();
 }
 
 void TMoveMode::imgMoveFromClick() {
     if (!active_) return;
     movingButton_ = true;
-    selectedButton_->move(panMoveFrom_->pos());
-    const int from = ButtonIndexOfControl(buttons_, selectedButton_);
+    const int from = selected_;
     const int to = movedToIndex_;
     const QString group = movedToGroup_;
     Leave();
@@ -194,12 +203,14 @@ void TMoveMode::Leave() {
         box_.resize(box_.width() - moveGrowth_, box_.height());
         box_.verticalScrollBar()->setValue(0);
         for (const auto& [widget, pos] : moveControls_) widget->move(pos);
+        grid_.SetPlaces(buttonPlacesBefore_);
         content_.resize(moveContentSize_);
     }
     moveControls_.clear();
-    if (selectedButton_) selectedButton_->show();
-    selectedButton_ = nullptr;
-    moveModeEnteredControl_ = nullptr;
+    buttonPlacesBefore_.clear();
+    grid_.SetHidden(-1);
+    selected_ = -1;
+    entered_ = -1;
     imgMoveFrom_->Tag = 0;
     panMoveFrom_->hide();
     Q_EMIT Left();

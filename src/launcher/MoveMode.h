@@ -1,6 +1,7 @@
 #pragma once
 // Move mode: one launcher button is moved to another cell by pointing. The
-// scroll box's controls step aside as the move scene says; a click on the
+// headers and the buttons' cells step aside as the move scene says (the
+// widgets of the buttons that show follow their cells); a click on the
 // moving button's picture drops it there.
 
 #include "config/ButtonList.h"
@@ -16,6 +17,7 @@
 class QScrollArea;
 class QToolButton;
 class QWidget;
+class TButtonGrid;
 class TMoveImage;
 struct TScaledMetrics;
 
@@ -24,8 +26,9 @@ class TMoveMode : public QObject {
 public:
     // window: the launcher, which grows by a scroll bar that the spacers'
     // rows bring; box and content: its scroll box and what that scrolls;
-    // buttons: the records of the buttons in content.
-    TMoveMode(QWidget& window, QScrollArea& box, QWidget& content, const TButtonList& buttons);
+    // grid: the buttons' cells and widgets in content; buttons: their
+    // records.
+    TMoveMode(QWidget& window, QScrollArea& box, QWidget& content, TButtonGrid& grid, const TButtonList& buttons);
 
     bool Active() const { return active_; }
     // Starts moving `button`, unless a move runs or it is not in the list.
@@ -43,7 +46,8 @@ public:
     void imgMoveFromClick();
 
     const std::vector<TMoveImage*>& SpacerImages() const { return spacerImageList_; }
-    QToolButton* EnteredControl() const { return moveModeEnteredControl_; }
+    // The widget of the button the preview is on, or null.
+    QToolButton* EnteredControl() const;
     int MovedToIndex() const { return movedToIndex_; }
 
 Q_SIGNALS:
@@ -65,23 +69,27 @@ private:
     void FreeSpacerImages();
     // Puts the scroll box's controls where the move scene has them.
     void PlaceMoveControls();
+    // The button cells' part of the move scene's places.
+    std::vector<QPoint> ButtonPlaces() const;
 
     QWidget& window_;
     QScrollArea& box_;
     QWidget& content_;
+    TButtonGrid& grid_;
     const TButtonList& buttons_;
     QWidget* panMoveFrom_ = nullptr;
     TMoveImage* imgMoveFrom_ = nullptr;
     std::vector<TMoveImage*> spacerImageList_;
-    QToolButton* selectedButton_ = nullptr;
-    QToolButton* moveModeEnteredControl_ = nullptr;
+    int selected_ = -1;  // the moving button's list index
+    int entered_ = -1;   // the list index of the button the preview is on, or -1
     bool active_ = false;
     bool movingButton_ = false;
     int movedToIndex_ = 0;
     QString movedToGroup_;
-    // The scroll box's controls with their places before the move began,
-    // and the places they take now.
+    // The headers with their places before the move began; the scene's
+    // Controls hold their places now, then the buttons' cells.
     std::vector<std::pair<QWidget*, QPoint>> moveControls_;
+    std::vector<QPoint> buttonPlacesBefore_;
     TMoveScene moveScene_;
     bool vertScrollBarVisibleBeforeMove_ = false;
     QSize moveContentSize_;

@@ -19,14 +19,20 @@ QString ShownPart(const QString& caption, int width) {
 }  // namespace
 
 TLauncherButton::TLauncherButton(QWidget* parent, const QString& caption, const QFont& font, bool imageLeft)
-    : QToolButton(parent), caption_(caption), imageLeft_(imageLeft) {
+    : QToolButton(parent), imageLeft_(imageLeft) {
     setProperty("class", QStringLiteral("launcherButton"));
     setFont(font);
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    SetCaption(caption);
+}
+
+void TLauncherButton::SetCaption(const QString& caption) {
+    caption_ = caption;
     setToolTip(caption);
     setAccessibleName(caption);
-    setContextMenuPolicy(Qt::CustomContextMenu);
+    update();
 }
 
 void TLauncherButton::SetImage(const QImage& image) {

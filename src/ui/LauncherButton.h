@@ -11,6 +11,8 @@ public:
     TLauncherButton(QWidget* parent, const QString& caption, const QFont& font, bool imageLeft);
 
     void SetImage(const QImage& image);
+    // Shows another button's caption (the launcher reuses its widgets).
+    void SetCaption(const QString& caption);
 
 Q_SIGNALS:
     // The pointer came over the button (move mode previews on it).

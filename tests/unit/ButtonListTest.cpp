@@ -285,7 +285,7 @@ TEST(ButtonList, Conversions) {
     QObject control;
     list[1]->Button = &control;
     EXPECT_EQ(ButtonIndexOfControl(list, &control), 1);
-    EXPECT_EQ(ButtonIndexOfControl(list, nullptr), 0);  // unlaid-out records have no control
+    EXPECT_EQ(ButtonIndexOfControl(list, nullptr), -1);  // records without a widget are not "no control"
     QObject other;
     EXPECT_EQ(ButtonIndexOfControl(list, &other), -1);
 }

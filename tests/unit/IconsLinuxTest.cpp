@@ -76,6 +76,20 @@ TEST_F(IconsLinux, EntriesFilesAndFoldersGetDistinctIconsAtAnySize) {
     }
 }
 
+// Theme icons are rendered once per name and size: files of one type share
+// one picture, at the size asked for each time.
+TEST_F(IconsLinux, FilesOfOneTypeShareTheirRenderedIconPerSize) {
+    dir.write("a.txt", "a\n");
+    dir.write("b.txt", "b\n");
+    dir.write("c.html", "<html></html>\n");
+    for (int size : {32, 20, 32}) {
+        const QImage a = Icon(dir.file("a.txt"), size);
+        EXPECT_EQ(a.size(), QSize(size, size));
+        EXPECT_EQ(Icon(dir.file("b.txt"), size), a);
+        EXPECT_NE(Icon(dir.file("c.html"), size), a);
+    }
+}
+
 // A picture file named by path is fitted into the square, centred.
 TEST_F(IconsLinux, EntryIconFromAPictureFileIsCentred) {
     QImage picture(20, 40, QImage::Format_RGBA8888);

@@ -264,6 +264,46 @@ TEST_F(FileIcons, PipelineFillsEveryButtonAndCarriesTheLastImageOver) {
     EXPECT_EQ(list[4]->RealLocation, "");
 }
 
+// Fetched as they come into view, the buttons get the images an in-order
+// fetch gives them, reading only what they need.
+TEST_F(FileIcons, AButtonFetchedAloneReadsBackwardsOnlyUntilAnImage) {
+    const QString red = WriteEntry("red.desktop", WriteRedPicture(), "sh -c true");
+    TButtonList list;
+    list.push_back(Option(otFolder, dir.path()));
+    list.push_back(Option(otApp, red));
+    list.push_back(Option(otFile, dir.file("missing-1.txt")));
+    list.push_back(Option(otFile, dir.file("missing-2.txt")));
+    list.push_back(Option(otFile, dir.file("missing-3.txt")));
+
+    TImageLists lists;
+    TButtonIconFetcher fetcher(lists, true, 32, 16);
+    fetcher.Fetch(list, 3);
+    ExpectCentredRed(list[3]->PNGImage, 32);
+    EXPECT_EQ(list[2]->PNGImage, list[1]->PNGImage);
+    EXPECT_TRUE(list[1]->ImageFetched && list[2]->ImageFetched && list[3]->ImageFetched);
+    EXPECT_FALSE(list[0]->ImageFetched);  // not needed: the red entry has an icon
+    EXPECT_FALSE(list[4]->ImageFetched);
+
+    // A later one takes the carried image from the fetched one before it,
+    // without reading that again.
+    list[3]->PNGImage = QImage(2, 2, QImage::Format_RGB888);
+    fetcher.Fetch(list, 4);
+    EXPECT_EQ(list[4]->PNGImage, list[3]->PNGImage);
+    fetcher.Fetch(list, 0);
+    EXPECT_EQ(list[0]->PNGImage.size(), QSize(32, 32));
+    EXPECT_NE(list[0]->PNGImage, list[1]->PNGImage);
+    fetcher.Fetch(list, 5);  // past the end: nothing
+
+    // From the list's start with no icon at all: empty images.
+    TButtonList missing;
+    missing.push_back(Option(otFile, dir.file("missing-a.txt")));
+    missing.push_back(Option(otFile, dir.file("missing-b.txt")));
+    missing[0]->PNGImage = QImage(3, 3, QImage::Format_RGB888);
+    fetcher.Fetch(missing, 1);
+    EXPECT_TRUE(missing[0]->PNGImage.isNull());
+    EXPECT_TRUE(missing[1]->PNGImage.isNull());
+}
+
 TEST_F(FileIcons, SmallIconsUseTheSmallMetric) {
     TButtonList list;
     list.push_back(Option(otFolder, dir.path()));

@@ -54,7 +54,6 @@ TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
     const QRect firstPlace = Geometry(*config.ButtonList[0]);
     const int heightBefore = main.height();
 
-    delete config.ButtonList[0]->Button;
     config.ButtonList.erase(config.ButtonList.begin());
     main.ArrangeButtons();
     EXPECT_EQ(main.FindGroupHeader("A"), nullptr);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QMimeDatabase>
@@ -98,6 +99,23 @@ QImage Render(const QIcon& icon, int size) {
     return square.convertToFormat(QImage::Format_RGBA8888);
 }
 
+// Rendering is the slow part, and a long list shows a few theme icons over
+// and over (every text file the text icon): each is rendered once per size.
+// Kept until the theme changes; main thread only, as QIcon is.
+QHash<QPair<QString, int>, QImage>& RenderedThemeIcons() {
+    static QHash<QPair<QString, int>, QImage> rendered;
+    return rendered;
+}
+
+QImage RenderCached(const QIcon& icon, int size) {
+    const QString name = icon.name();  // empty for a picture file: those are not shared
+    if (name.isEmpty()) return Render(icon, size);
+    auto& rendered = RenderedThemeIcons();
+    const QPair<QString, int> key(name, size);
+    if (const auto it = rendered.constFind(key); it != rendered.constEnd()) return *it;
+    return rendered.insert(key, Render(icon, size)).value();
+}
+
 }  // namespace
 
 void InitIconTheme() {
@@ -116,6 +134,7 @@ void InitIconTheme() {
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == hicolor) QIcon::setThemeName(kFallbackTheme);
     if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == hicolor)
         QIcon::setFallbackThemeName(kFallbackTheme);
+    RenderedThemeIcons().clear();
 }
 
 // Large and small icons are 32 and 16 pixels at 96 dpi.
@@ -154,7 +173,7 @@ bool GetFileIcon(const Text& path, int listSize, RgbaImage& image) {
     }
     if (icon.isNull()) return false;
 
-    const QImage rendered = Render(icon, listSize);
+    const QImage rendered = RenderCached(icon, listSize);
     if (rendered.isNull()) return false;
     image.Width = rendered.width();
     image.Height = rendered.height();
