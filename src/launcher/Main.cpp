@@ -23,7 +23,6 @@
 #include "platform/mouse_hook.h"
 #include "platform/power.h"
 #include "ui/Fonts.h"
-#include "ui/LauncherButton.h"
 #include "ui/ProductIcon.h"
 
 #include <QApplication>
@@ -130,7 +129,9 @@ TfrmMain::~TfrmMain() {
     platform::StopPowerEvents();
     mouseLogger_.reset();
     FreeBalloon();
-    // The controls go with the window; the records with the list.
+    // The controls go with the window; the records with the list. No icon
+    // is read while the window goes.
+    grid_->Preparing = nullptr;
     for (auto& option : config_.ButtonList) option->Button = nullptr;
 }
 

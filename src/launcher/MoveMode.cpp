@@ -48,7 +48,9 @@ QToolButton* TMoveMode::EnteredControl() const {
 
 void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor& spacerColor) {
     const int index = ButtonIndexOfControl(buttons_, button);
-    if (active_ || index < 0) return;
+    // Places out of step with the list (it was read again meanwhile) would
+    // put the scene's buttons in the wrong cells: the next layout comes first.
+    if (active_ || index < 0 || grid_.Places().size() != buttons_.size()) return;
     active_ = true;
     movingButton_ = false;
     selected_ = index;

@@ -1,0 +1,161 @@
+// The launcher with a long list: widgets exist only for the part of the
+// grid that shows, and whatever acts on a widget acts on the button it is
+// bound to now.
+#include "launcher/Main.h"
+#include "launcher/MoveMode.h"
+#include "ui/LauncherButton.h"
+
+#include "SettingsFolderFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kCount = 20000;  // groups A and B, half each
+
+QToolButton* Tool(const TButtonOption& option) { return qobject_cast<QToolButton*>(option.Button); }
+
+class ManyButtonsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
+        QByteArray lines;
+        for (int i = 0; i < kCount; ++i)
+            lines += QStringLiteral("b%1||Folder||/missing/%1||0||%2||\r\n").arg(i).arg(i < kCount / 2 ? "A" : "B").toUtf8();
+        Write("Buttons.cfg", lines);
+    }
+
+    QScrollBar* Bar(TfrmMain& main) { return main.findChild<QScrollArea*>("ScrollBox")->verticalScrollBar(); }
+
+    // Every widget that shows is bound to one button, shows its caption and
+    // lies in or next to the scroll box's view; returns their list indices.
+    std::vector<int> ShownButtons(TfrmMain& main) {
+        auto* box = main.findChild<QScrollArea*>("ScrollBox");
+        const QList<TLauncherButton*> widgets = box->widget()->findChildren<TLauncherButton*>();
+        EXPECT_LT(widgets.size(), 200) << "widgets only for what shows";
+        std::vector<int> shown;
+        for (TLauncherButton* widget : widgets) {
+            if (widget->isHidden()) continue;
+            const int index = ButtonIndexOfControl(config.ButtonList, widget);
+            EXPECT_GE(index, 0);
+            if (index < 0) continue;
+            EXPECT_EQ(widget->toolTip(), config.ButtonList[size_t(index)]->Caption);
+            const QRect inView(widget->mapTo(box->viewport(), QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(box->viewport()->rect().adjusted(0, -widget->height() * 2, 0, widget->height() * 2).intersects(inView))
+                << index;
+            shown.push_back(index);
+        }
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+};
+
+}  // namespace
+
+TEST_F(ManyButtonsTest, OnlyTheButtonsThatShowHaveWidgetsWhereverTheBoxIsScrolled) {
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    std::vector<int> shown = ShownButtons(main);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back() + 1, int(shown.size()));  // the first rows, each button once
+
+    Bar(main)->setValue(Bar(main)->maximum() / 2);
+    shown = ShownButtons(main);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(shown.front(), kCount / 3);
+    EXPECT_LT(shown.back(), 2 * kCount / 3);
+    EXPECT_EQ(config.ButtonList[0]->Button, nullptr);
+
+    // The end: the last button in its cell, at the bottom of the view.
+    Bar(main)->setValue(Bar(main)->maximum());
+    shown = ShownButtons(main);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), kCount - 1);
+    QWidget* last = ButtonOf(*config.ButtonList.back());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->toolTip(), QStringLiteral("b%1").arg(kCount - 1));
+    auto* box = main.findChild<QScrollArea*>("ScrollBox");
+    EXPECT_EQ(last->mapTo(box->viewport(), QPoint(0, last->height())).y(), box->viewport()->height());
+
+    // A click on a scrolled-in button opens that button's target.
+    Tool(*config.ButtonList.back())->click();
+    EXPECT_EQ(messages.warnings, QStringList(QStringLiteral("Folder \"/missing/%1\" does not exist.").arg(kCount - 1)));
+}
+
+TEST_F(ManyButtonsTest, TheMenuOfAScrolledInButtonEditsAndDeletesThatButton) {
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    Bar(main)->setValue(Bar(main)->maximum() * 3 / 4);
+    const std::vector<int> shown = ShownButtons(main);
+    ASSERT_GT(shown.size(), 10u);
+    const int index = shown[5];
+    const QString caption = config.ButtonList[size_t(index)]->Caption;
+    QList<int> edits;
+    QObject::connect(&main, &TfrmMain::EditButtonRequested, [&](int i) { edits << i; });
+
+    main.popButtonPopup(Tool(*config.ButtonList[size_t(index)]));
+    main.findChild<QMenu*>("popButton")->actions()[0]->trigger();
+    EXPECT_EQ(edits, QList<int>({index}));
+
+    main.popButtonPopup(Tool(*config.ButtonList[size_t(index)]));
+    main.miDeleteButtonClick();
+    ASSERT_EQ(config.ButtonList.size(), size_t(kCount - 1));
+    EXPECT_EQ(config.ButtonList[size_t(index) - 1]->Caption, QStringLiteral("b%1").arg(index - 1));
+    EXPECT_EQ(config.ButtonList[size_t(index)]->Caption, QStringLiteral("b%1").arg(index + 1));
+    EXPECT_FALSE(Read("Buttons.cfg").contains(caption.toUtf8() + "||"));
+    EXPECT_EQ(Read("Buttons.cfg").count('\n'), kCount - 1);
+    // The widgets are bound anew after the list closed up, wherever it is scrolled.
+    ShownButtons(main);
+    Bar(main)->setValue(Bar(main)->maximum() * 3 / 4);
+    EXPECT_FALSE(ShownButtons(main).empty());
+}
+
+TEST_F(ManyButtonsTest, MoveModeOnAScrolledGridMovesTheChosenButtonBeforeTheOnePointedAt) {
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    Bar(main)->setValue(Bar(main)->maximum() / 4);
+    const std::vector<int> shown = ShownButtons(main);
+    ASSERT_GT(shown.size(), 10u);
+    const int moving = shown[5];
+    ASSERT_LT(moving, kCount / 2);  // in group A
+    auto& move = *main.findChild<TMoveMode*>();
+    const QPoint cell = ButtonOf(*config.ButtonList[size_t(moving)])->pos();
+
+    main.popButtonPopup(Tool(*config.ButtonList[size_t(moving)]));
+    main.miMoveButtonClick();
+    ASSERT_TRUE(move.Active());
+    // Scrolled to its own place again, the moving button shows no widget;
+    // the others of its group closed up behind it.
+    Bar(main)->setValue(Bar(main)->maximum() / 4);
+    for (int index : ShownButtons(main)) EXPECT_NE(index, moving);
+    ASSERT_NE(ButtonOf(*config.ButtonList[size_t(moving) + 1]), nullptr);
+    EXPECT_EQ(ButtonOf(*config.ButtonList[size_t(moving) + 1])->pos(), cell);
+
+    // To the end of group B, far from where the move began.
+    Bar(main)->setValue(Bar(main)->maximum());
+    const int target = kCount - 1;
+    ASSERT_NE(Tool(*config.ButtonList[size_t(target)]), nullptr);
+    move.LauncherButtonMouseEnter(Tool(*config.ButtonList[size_t(target)]));
+    EXPECT_EQ(move.MovedToIndex(), target);
+    EXPECT_EQ(move.EnteredControl(), Tool(*config.ButtonList[size_t(target)]));
+    move.imgMoveFromClick();
+
+    EXPECT_FALSE(move.Active());
+    ASSERT_EQ(config.ButtonList.size(), size_t(kCount));
+    EXPECT_EQ(config.ButtonList[size_t(kCount - 2)]->Caption, QStringLiteral("b%1").arg(moving));
+    EXPECT_EQ(config.ButtonList[size_t(kCount - 2)]->Group, "B");
+    EXPECT_EQ(config.ButtonList[size_t(kCount - 1)]->Caption, QStringLiteral("b%1").arg(kCount - 1));
+    EXPECT_EQ(config.ButtonList[size_t(moving)]->Caption, QStringLiteral("b%1").arg(moving + 1));
+    const QList<QByteArray> lines = Read("Buttons.cfg").split('\n');
+    EXPECT_EQ(lines[kCount - 2], QStringLiteral("b%1||Folder||/missing/%1||0||B||\r").arg(moving).toUtf8());
+    ShownButtons(main);
+}
