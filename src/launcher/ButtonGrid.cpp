@@ -95,9 +95,13 @@ void TButtonGrid::Refresh() {
         if (slot.Index >= 0 && (!std::binary_search(wanted.begin(), wanted.end(), size_t(slot.Index)) ||
                                 buttons_[size_t(slot.Index)]->Button != slot.Widget))
             Release(slot);
+    // A button that move mode shifts goes over the spacer of the cell it
+    // takes.
     for (TSlot& slot : slots_)
-        if (slot.Index >= 0 && slot.Widget->pos() != places_[size_t(slot.Index)])
+        if (slot.Index >= 0 && slot.Widget->pos() != places_[size_t(slot.Index)]) {
             slot.Widget->move(places_[size_t(slot.Index)]);
+            slot.Widget->raise();
+        }
     for (size_t index : wanted)
         if (!buttons_[index]->Button) Bind(FreeSlot(), index);
 }
