@@ -14,7 +14,9 @@ launcher within 2 s of the click (GOAL_SECONDS).
 
 Usage: bench/many_buttons.py [build folder] [count ...]   (default: build 10000 100000)
 TABRINO_BENCH_SHOTS=<folder> keeps a screenshot of each count scrolled to
-the middle and to the end. A benchmark, not a test: it prints figures.
+the middle and to the end; TABRINO_BENCH_DPI sets the X server's dpi (96);
+TABRINO_BENCH_GROUPS the number of groups (10).
+A benchmark, not a test: it prints figures.
 """
 import os
 import subprocess
@@ -27,7 +29,7 @@ from harness import XServer, wait_until  # noqa: E402
 
 GOAL_SECONDS = 2.0
 FILES = 500
-GROUPS = 10
+GROUPS = int(os.environ.get("TABRINO_BENCH_GROUPS", "10"))
 
 
 class Run:
