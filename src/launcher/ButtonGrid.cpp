@@ -1,5 +1,6 @@
 #include "launcher/ButtonGrid.h"
 
+#include "launcher/GroupHeader.h"
 #include "layout/VisibleCells.h"
 #include "ui/LauncherButton.h"
 
@@ -20,14 +21,62 @@ bool TButtonGrid::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void TButtonGrid::Restyle(const QFont& font, bool imageLeft, const QSize& cell) {
+void TButtonGrid::Restyle(const QFont& font, bool imageLeft, const QSize& cell, const QFont& headerFont,
+                          const QColor& ruleColor, int headerHeight) {
     for (TSlot& slot : slots_) delete slot.Widget;
     slots_.clear();
     for (auto& option : buttons_) option->Button = nullptr;
     places_.clear();
+    for (const auto& [index, header] : headerWidgets_) delete header;
+    headerWidgets_.clear();
+    headers_.clear();
+    headerTops_.clear();
     font_ = font;
     imageLeft_ = imageLeft;
     cell_ = cell;
+    headerFont_ = headerFont;
+    ruleColor_ = ruleColor;
+    headerHeight_ = headerHeight;
+}
+
+void TButtonGrid::SetHeaders(std::vector<THeaderPlace> headers, int width) {
+    headers_ = std::move(headers);
+    headerTops_.clear();
+    headerTops_.reserve(headers_.size());
+    for (const THeaderPlace& place : headers_) headerTops_.emplace_back(0, place.Top);
+    headerWidth_ = width;
+    Refresh();
+}
+
+void TButtonGrid::RefreshHeaders(const QRect& area) {
+    const std::vector<size_t> wanted =
+        CellsInArea(headerTops_, QSize(std::max(headerWidth_, 1), headerHeight_), area);
+
+    std::vector<std::pair<size_t, TfraGroupHeader*>> kept;
+    for (const auto& [index, header] : headerWidgets_) {
+        if (std::binary_search(wanted.begin(), wanted.end(), index) && headers_[index].Group == header->Group()) {
+            kept.emplace_back(index, header);
+            continue;
+        }
+        delete header;
+    }
+    headerWidgets_ = std::move(kept);
+    for (const auto& [index, header] : headerWidgets_) {
+        if (header->width() != headerWidth_) header->resize(headerWidth_, header->height());
+        if (header->pos() != headerTops_[index]) {
+            header->move(headerTops_[index]);
+            header->raise();
+        }
+    }
+    for (size_t index : wanted) {
+        if (std::any_of(headerWidgets_.begin(), headerWidgets_.end(), [index](const auto& h) { return h.first == index; }))
+            continue;
+        auto* header = new TfraGroupHeader(&content_, headers_[index].Group, headerFont_, ruleColor_);
+        header->setGeometry(0, headers_[index].Top, headerWidth_, header->height());
+        header->SetHeight();
+        header->show();
+        headerWidgets_.emplace_back(index, header);
+    }
 }
 
 void TButtonGrid::SetPlaces(std::vector<QPoint> places) {
@@ -86,6 +135,7 @@ void TButtonGrid::Refresh() {
     const QRect view(box_.horizontalScrollBar()->value(), box_.verticalScrollBar()->value(), box_.width(),
                      box_.height());
     const QRect area = view.adjusted(-cell_.width(), -cell_.height(), cell_.width(), cell_.height());
+    RefreshHeaders(area);
     std::vector<size_t> wanted = CellsInArea(places_, cell_, area);
     wanted.erase(std::lower_bound(wanted.begin(), wanted.end(), count), wanted.end());
 

@@ -1,12 +1,15 @@
 #pragma once
-// The launcher's buttons in the scroll box. Only the cells that show, and a
-// cell's width and height around them, have widgets: taken from a pool and
-// bound to their button as the box scrolls, so that a list of any length
-// opens at once. A button's record points to its widget (Button) while it
-// has one, else to nothing.
+// The launcher's buttons and group headers in the scroll box. Only those
+// that show, and a cell's width and height around them, have widgets: the
+// buttons' taken from a pool and bound to their button as the box scrolls,
+// the headers' made as they come into view, so that a list of any length
+// (and any number of groups) opens at once. A button's record points to its
+// widget (Button) while it has one, else to nothing.
 
 #include "config/ButtonList.h"
+#include "layout/ButtonLayout.h"
 
+#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QPoint>
@@ -18,6 +21,7 @@ class QScrollArea;
 class QToolButton;
 class QWidget;
 class TLauncherButton;
+class TfraGroupHeader;
 
 class TButtonGrid : public QObject {
     Q_OBJECT
@@ -26,8 +30,16 @@ public:
     // records, in list order.
     TButtonGrid(QScrollArea& box, QWidget& content, TButtonList& buttons);
 
-    // Drops every widget; later ones are made with this font and image side.
-    void Restyle(const QFont& font, bool imageLeft, const QSize& cell);
+    // Drops every widget; later ones are made in this look. headerHeight:
+    // the height of a header label in headerFont.
+    void Restyle(const QFont& font, bool imageLeft, const QSize& cell, const QFont& headerFont,
+                 const QColor& ruleColor, int headerHeight);
+    // The headers, from the top down, as wide as the grid. Header widgets
+    // that stay with their group are kept (move mode moves them).
+    void SetHeaders(std::vector<THeaderPlace> headers, int width);
+    const std::vector<THeaderPlace>& Headers() const { return headers_; }
+    int HeaderWidth() const { return headerWidth_; }
+    int HeaderHeight() const { return headerHeight_; }
     // The cell of every button, in list order, from the top down; binds the
     // widgets to them.
     void SetPlaces(std::vector<QPoint> places);
@@ -59,6 +71,7 @@ private:
     void Release(TSlot& slot);
     void Bind(TSlot& slot, size_t index);
     TSlot& FreeSlot();
+    void RefreshHeaders(const QRect& area);
 
     QScrollArea& box_;
     QWidget& content_;
@@ -69,4 +82,12 @@ private:
     bool imageLeft_ = false;
     QSize cell_;
     int hidden_ = -1;
+
+    std::vector<THeaderPlace> headers_;
+    std::vector<QPoint> headerTops_;  // their places, for CellsInArea
+    std::vector<std::pair<size_t, TfraGroupHeader*>> headerWidgets_;  // header index, widget
+    QFont headerFont_;
+    QColor ruleColor_;
+    int headerWidth_ = 0;
+    int headerHeight_ = 0;
 };

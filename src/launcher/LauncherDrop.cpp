@@ -9,7 +9,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QTimer>
-#include <algorithm>
 
 TLauncherDrop::TLauncherDrop(TfrmMain& main, const TConfigStore& store) : QObject(&main), main_(main), store_(store) {
     main_.setAcceptDrops(true);
@@ -19,12 +18,9 @@ TLauncherDrop::TLauncherDrop(TfrmMain& main, const TConfigStore& store) : QObjec
 QString TLauncherDrop::GroupAt(const QPoint& point) const {
     const auto* content = main_.findChild<QWidget*>(QStringLiteral("ScrollContent"));
     if (!content) return QString();
-    std::vector<THeaderPlace> headers;
-    for (QObject* child : content->children())
-        if (auto* header = qobject_cast<TfraGroupHeader*>(child)) headers.push_back({header->Group(), header->y()});
-    std::sort(headers.begin(), headers.end(),
-              [](const THeaderPlace& a, const THeaderPlace& b) { return a.Top < b.Top; });
-    return GroupAtHeight(headers, content->mapFrom(&main_, point).y());
+    // Every header, also those scrolled out of view: a long group's header
+    // can be far above the point.
+    return GroupAtHeight(main_.HeaderPlaces(), content->mapFrom(&main_, point).y());
 }
 
 void TLauncherDrop::Mark(TfraGroupHeader* header) {

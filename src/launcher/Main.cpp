@@ -198,15 +198,12 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     const QFont headerFont = MakeFont(settings.HeaderFont, m.HeaderFontSize);
     const QFont buttonFont = MakeFont(settings.ButtonFont, m.ButtonFontSize);
 
-    // Deleting a widget searches the whole queue of posted events for its
-    // own. The new buttons' polish requests are still queued, so with many
-    // buttons that search made every rebuild quadratic. They are polished
-    // already: deliver the requests first, which empties the queue.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-    const QObjectList children = scrollContent_->children();  // deleting changes the list
-    for (QObject* child : children)
-        if (qobject_cast<TfraGroupHeader*>(child)) delete child;
-    grid_->Restyle(buttonFont, settings.ButtonImagePosition == 1, QSize(m.W, m.H));
+    QLabel probe;
+    probe.setFont(headerFont);
+    probe.setText(QStringLiteral("Xg"));
+    const int headerHeight = probe.sizeHint().height();
+    grid_->Restyle(buttonFont, settings.ButtonImagePosition == 1, QSize(m.W, m.H), headerFont,
+                   skins_.ButtonTextColor(), headerHeight);
 
     // The icons are read as their buttons come into view.
     if (GetIcons) {
@@ -215,20 +212,9 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
         for (auto& option : config_.ButtonList) option->ImageFetched = false;
     }
 
-    QLabel probe;
-    probe.setFont(headerFont);
-    probe.setText(QStringLiteral("Xg"));
-    const TButtonLayout layout = LayOut(m, ppi, probe.sizeHint().height());
-
-    const QColor ruleColor = skins_.ButtonTextColor();
-    for (const THeaderPlace& place : layout.Headers) {
-        auto* header = new TfraGroupHeader(scrollContent_, place.Group, headerFont, ruleColor);
-        header->setGeometry(0, place.Top, layout.ContentWidth, header->height());
-        header->SetHeight();
-        header->show();
-    }
+    const TButtonLayout layout = LayOut(m, ppi, headerHeight);
     ApplySizes(layout, m);
-    PlaceButtons(layout);
+    PlaceGrid(layout);
 
     if (!KeepVisible && started_ && monitor) {
         const QRect area = monitor->geometry();
@@ -250,30 +236,17 @@ void TfrmMain::ArrangeButtons() {
     const TScaledMetrics m = ScaleMetrics(settings, ppi);
     scrollBox_->verticalScrollBar()->setValue(0);
 
-    int headerHeight = 0;
-    for (QObject* child : scrollContent_->children())
-        if (auto* header = qobject_cast<TfraGroupHeader*>(child)) headerHeight = header->height();
-    const TButtonLayout layout = LayOut(m, ppi, headerHeight);
-
-    QSet<QString> used;
-    for (const THeaderPlace& place : layout.Headers) {
-        used.insert(place.Group);
-        if (TfraGroupHeader* header = FindGroupHeader(place.Group); header && header->pos() != QPoint(0, place.Top))
-            header->move(0, place.Top);
-    }
-    const QObjectList children = scrollContent_->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* header = qobject_cast<TfraGroupHeader*>(*it); header && !used.contains(header->Group())) delete header;
-
-    for (QObject* child : scrollContent_->children())
-        if (auto* header = qobject_cast<TfraGroupHeader*>(child)) header->resize(layout.ContentWidth, header->height());
+    const TButtonLayout layout = LayOut(m, ppi, grid_->HeaderHeight());
     ApplySizes(layout, m);
     // The list changed: the widgets are bound to their buttons anew.
     grid_->Unbind();
-    PlaceButtons(layout);
+    PlaceGrid(layout);
 }
 
-void TfrmMain::PlaceButtons(const TButtonLayout& layout) {
+const std::vector<THeaderPlace>& TfrmMain::HeaderPlaces() const { return grid_->Headers(); }
+
+void TfrmMain::PlaceGrid(const TButtonLayout& layout) {
+    grid_->SetHeaders(layout.Headers, layout.ContentWidth);
     std::vector<QPoint> places;
     places.reserve(layout.Buttons.size());
     for (size_t i = 0; i < config_.ButtonList.size(); ++i) {

@@ -55,8 +55,10 @@ public:
     // The pointer moved to a screen point (from the global pointer hook).
     void MouseLoggerMouseMove(const QPoint& point);
 
-    // The header of a group, or nullptr.
+    // The header of a group while it has a widget (it shows), or nullptr.
     TfraGroupHeader* FindGroupHeader(const QString& group) const;
+    // Every group's header place, from the top down, shown or not.
+    const std::vector<THeaderPlace>& HeaderPlaces() const;
 
     // A launcher button was clicked.
     void LauncherButtonClick(QObject* button);
@@ -112,8 +114,8 @@ private:
     int ScrollBarWidth() const;
     // The places of the headers and buttons, with headers of that height.
     TButtonLayout LayOut(const TScaledMetrics& m, int ppi, int headerHeight) const;
-    // Gives the buttons their cells and the widgets that show.
-    void PlaceButtons(const TButtonLayout& layout);
+    // Gives the headers and buttons their places and the widgets that show.
+    void PlaceGrid(const TButtonLayout& layout);
     // Sizes the window, the scroll box and what it scrolls to a layout.
     void ApplySizes(const TButtonLayout& layout, const TScaledMetrics& m);
     // Move mode's turns: the bottom bar, and the list after a drop.

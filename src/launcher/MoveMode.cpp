@@ -68,17 +68,13 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
     box_.setUpdatesEnabled(false);
     grid_.SetHidden(index);
     box_.verticalScrollBar()->setValue(0);
-    // The headers, then one place per button: the scene works on every
-    // cell, whether it has a widget or not.
-    moveControls_.clear();
+    // Every header, then one place per button: the scene works on all of
+    // them, whether they have a widget or not.
     moveScene_ = TMoveScene();
     moveScene_.Grid = {m.W, m.H, m.S, m.I, m.C};
     moveScene_.Selected = index;
-    for (QObject* child : content_.children())
-        if (auto* header = qobject_cast<TfraGroupHeader*>(child)) {
-            moveControls_.emplace_back(header, header->pos());
-            moveScene_.Controls.push_back(header->pos());
-        }
+    headersBefore_ = grid_.Headers();
+    for (const THeaderPlace& header : headersBefore_) moveScene_.Controls.emplace_back(0, header.Top);
     buttonPlacesBefore_ = grid_.Places();
     for (size_t i = 0; i < buttons_.size() && i < buttonPlacesBefore_.size(); ++i) {
         moveScene_.Options.push_back({buttons_[i]->Group, int(moveScene_.Controls.size()), buttons_[i]->ColIndex, {}});
@@ -92,7 +88,7 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
     for (const TSpacerPlace& place : moveScene_.Spacers) AddSpacerImage(place, spacerColor);
 
     int bottom = 0;
-    for (const auto& [widget, pos] : moveControls_) bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    for (const THeaderPlace& header : grid_.Headers()) bottom = std::max(bottom, header.Top + grid_.HeaderHeight());
     for (const TMoveImage* spacer : spacerImageList_) bottom = std::max(bottom, spacer->geometry().bottom() + 1);
     for (const QPoint& place : ButtonPlaces()) bottom = std::max(bottom, place.y() + m.H);
     content_.resize(content_.width(), bottom);
@@ -106,16 +102,13 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
 }
 
 std::vector<QPoint> TMoveMode::ButtonPlaces() const {
-    return std::vector<QPoint>(moveScene_.Controls.begin() + qsizetype(moveControls_.size()), moveScene_.Controls.end());
+    return std::vector<QPoint>(moveScene_.Controls.begin() + qsizetype(headersBefore_.size()), moveScene_.Controls.end());
 }
 
 void TMoveMode::PlaceMoveControls() {
-    for (size_t c = 0; c < moveControls_.size(); ++c) {
-        QWidget* widget = moveControls_[c].first;
-        if (widget->pos() == moveScene_.Controls[c]) continue;
-        widget->move(moveScene_.Controls[c]);
-        widget->raise();
-    }
+    std::vector<THeaderPlace> headers = headersBefore_;
+    for (size_t h = 0; h < headers.size(); ++h) headers[h].Top = moveScene_.Controls[h].y();
+    grid_.SetHeaders(std::move(headers), grid_.HeaderWidth());
     grid_.SetPlaces(ButtonPlaces());
 }
 
@@ -204,11 +197,11 @@ void TMoveMode::Leave() {
         window_.resize(window_.width() - moveGrowth_, window_.height());
         box_.resize(box_.width() - moveGrowth_, box_.height());
         box_.verticalScrollBar()->setValue(0);
-        for (const auto& [widget, pos] : moveControls_) widget->move(pos);
+        grid_.SetHeaders(headersBefore_, grid_.HeaderWidth());
         grid_.SetPlaces(buttonPlacesBefore_);
         content_.resize(moveContentSize_);
     }
-    moveControls_.clear();
+    headersBefore_.clear();
     buttonPlacesBefore_.clear();
     grid_.SetHidden(-1);
     selected_ = -1;

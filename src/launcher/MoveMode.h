@@ -5,13 +5,13 @@
 // moving button's picture drops it there.
 
 #include "config/ButtonList.h"
+#include "layout/ButtonLayout.h"
 #include "layout/MoveScene.h"
 
 #include <QColor>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
-#include <utility>
 #include <vector>
 
 class QScrollArea;
@@ -86,9 +86,9 @@ private:
     bool movingButton_ = false;
     int movedToIndex_ = 0;
     QString movedToGroup_;
-    // The headers with their places before the move began; the scene's
-    // Controls hold their places now, then the buttons' cells.
-    std::vector<std::pair<QWidget*, QPoint>> moveControls_;
+    // The headers' and buttons' places before the move began; the scene's
+    // Controls hold the headers' places now, then the buttons' cells.
+    std::vector<THeaderPlace> headersBefore_;
     std::vector<QPoint> buttonPlacesBefore_;
     TMoveScene moveScene_;
     bool vertScrollBarVisibleBeforeMove_ = false;

@@ -1,6 +1,8 @@
 // The launcher with a long list: widgets exist only for the part of the
 // grid that shows, and whatever acts on a widget acts on the button it is
 // bound to now.
+#include "launcher/GroupHeader.h"
+#include "launcher/LauncherDrop.h"
 #include "launcher/Main.h"
 #include "launcher/MoveMode.h"
 #include "ui/LauncherButton.h"
@@ -158,4 +160,49 @@ TEST_F(ManyButtonsTest, MoveModeOnAScrolledGridMovesTheChosenButtonBeforeTheOneP
     const QList<QByteArray> lines = Read("Buttons.cfg").split('\n');
     EXPECT_EQ(lines[kCount - 2], QStringLiteral("b%1||Folder||/missing/%1||0||B||\r").arg(moving).toUtf8());
     ShownButtons(main);
+}
+
+TEST_F(ManyButtonsTest, OnlyTheHeadersThatShowHaveWidgetsAndDropsFindTheGroupOfAnyPoint) {
+    // 5,000 groups of two buttons, listed in Groups.
+    QByteArray groups = "Groups=";
+    QByteArray lines;
+    for (int g = 0; g < 5000; ++g) {
+        groups += QStringLiteral("%1\"G%2\"").arg(g ? "," : "").arg(g).toUtf8();
+        for (int b = 0; b < 2; ++b) lines += QStringLiteral("g%1b%2||Folder||/g||0||G%1||\r\n").arg(g).arg(b).toUtf8();
+    }
+    Write("Settings.cfg", groups + "\r\n");
+    Write("Buttons.cfg", lines);
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    auto* content = main.findChild<QScrollArea*>("ScrollBox")->widget();
+    EXPECT_LT(content->findChildren<TfraGroupHeader*>().size(), 50);
+    ASSERT_NE(main.FindGroupHeader("G0"), nullptr);
+    EXPECT_EQ(main.FindGroupHeader("G4999"), nullptr);
+    ASSERT_EQ(main.HeaderPlaces().size(), 5000u);
+
+    Bar(main)->setValue(Bar(main)->maximum());
+    EXPECT_LT(content->findChildren<TfraGroupHeader*>().size(), 50);
+    EXPECT_EQ(main.FindGroupHeader("G0"), nullptr);
+    TfraGroupHeader* last = main.FindGroupHeader("G4999");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->y(), main.HeaderPlaces().back().Top);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(ShownButtons(main).back(), 9999);
+
+    TLauncherDrop drop(main, store);
+    EXPECT_EQ(drop.GroupAt(last->mapTo(&main, QPoint(20, last->height() + 4))), "G4999");
+}
+
+TEST_F(ManyButtonsTest, ADropFindsTheGroupWhoseHeaderIsScrolledAway) {
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    Bar(main)->setValue(Bar(main)->maximum() * 3 / 4);
+    EXPECT_EQ(main.FindGroupHeader("B"), nullptr);  // far above, in the middle of the list
+    TLauncherDrop drop(main, store);
+    auto* box = main.findChild<QScrollArea*>("ScrollBox");
+    EXPECT_EQ(drop.GroupAt(box->mapTo(&main, QPoint(20, box->height() / 2))), "B");
+    Bar(main)->setValue(Bar(main)->maximum() / 4);
+    EXPECT_EQ(drop.GroupAt(box->mapTo(&main, QPoint(20, box->height() / 2))), "A");
 }
