@@ -10,7 +10,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libcurl4-openssl-dev libssl-dev libglib2.0-dev nettle-dev
-  libx11-dev libxext-dev
+  libx11-dev libxcb1-dev libxcb-sync-dev
   # run
   qt6-qpa-plugins libqt6svg6 fonts-open-sans fonts-font-awesome
   hicolor-icon-theme adwaita-icon-theme

@@ -1,14 +1,15 @@
 // The pointer is followed on a thread and an X connection of its own, and
 // the X server does the waiting: each question for the pointer's position
 // is held back by SYNC awaits until some input has come (the server's idle
-// time went back to zero) and then for one more step. So the thread wakes
-// once for every movement, and at most once a step however fast the mouse
-// reports; while the pointer rests nothing runs. An answer covers every
-// movement up to it, so the position after a movement is known within a
-// step. The thread wakes the user-interface thread only for positions
-// outside the quiet area, which is where a report can change something;
-// a wake-up of that thread's event loop costs ten times what one of this
-// thread does.
+// time went back to zero) and then for one more step. Questions are queued
+// ahead, so the server goes from one to the next without us: the thread
+// wakes once for every movement, and at most once a step however fast the
+// mouse reports; while the pointer rests nothing runs. An answer covers
+// every movement up to it, so the position after a movement is known
+// within a step. The thread wakes the user-interface thread only for
+// positions outside the quiet area, which is where a report can change
+// something; a wake-up of that thread's event loop costs ten times what
+// one of this thread does.
 #include "platform/mouse_hook.h"
 
 #include <QGuiApplication>
@@ -16,47 +17,40 @@
 #include <QObject>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
-#include <vector>
 
-// Xlib's macros (None, Bool, Status…) must come after every Qt header.
-#include <X11/Xlib.h>
-#include <X11/extensions/sync.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <xcb/sync.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>  // xcb_poll_for_reply
 
 namespace platform {
 
 namespace {
 constexpr int kStepMs = 50;
+// Questions queued at the server; more are sent when half are answered.
+constexpr size_t kQueued = 16;
 
-XSyncCounter FindSystemCounter(Display* display, const char* name) {
-    int count = 0;
-    XSyncSystemCounter* counters = XSyncListSystemCounters(display, &count);
-    XSyncCounter found = 0;
-    for (int i = 0; i < count; ++i)
-        if (std::strcmp(counters[i].name, name) == 0) found = counters[i].counter;
-    if (counters) XSyncFreeSystemCounterList(counters);
-    return found;
+xcb_sync_int64_t Int64(int64_t value) {
+    return {int32_t(value >> 32), uint32_t(value & 0xFFFFFFFF)};
 }
 
-XSyncWaitCondition Condition(XSyncCounter counter, XSyncValueType type, int value, XSyncTestType test) {
-    XSyncWaitCondition condition{};
-    condition.trigger.counter = counter;
-    condition.trigger.value_type = type;
-    XSyncIntToValue(&condition.trigger.wait_value, value);
-    condition.trigger.test_type = test;
-    // No notification: the answer that follows says all. A notification
-    // goes out when the counter is at least this far past the value
-    // (positive tests), or at most this far (negative ones).
-    if (test == XSyncPositiveComparison || test == XSyncPositiveTransition)
-        XSyncMaxValue(&condition.event_threshold);
-    else
-        XSyncMinValue(&condition.event_threshold);
-    return condition;
+xcb_sync_waitcondition_t Condition(xcb_sync_counter_t counter, uint32_t type, int64_t value, uint32_t test) {
+    // No notification: the answer that follows says all. One goes out when
+    // the counter is at least this far past the value (positive tests), or
+    // at most this far (negative ones).
+    const bool positive =
+        test == XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON || test == XCB_SYNC_TESTTYPE_POSITIVE_TRANSITION;
+    return {{counter, type, Int64(value), test}, Int64(positive ? INT64_MAX : INT64_MIN)};
 }
 }  // namespace
 
@@ -64,43 +58,33 @@ struct MouseHook::State {
     MoveHandler onMove;
     // Lives on the thread that made the hook; reports are queued to it.
     QObject receiver;
-    Display* display = nullptr;
-    XSyncCounter idleTime = 0;    // none without the SYNC extension
-    XSyncCounter serverTime = 0;
-    XSyncCounter cancel = 0;  // ours; set to 1, it releases every held question
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = 0;
+    xcb_sync_counter_t idleTime = 0;
+    xcb_sync_counter_t serverTime = 0;
+    int wake = -1;  // tells the reader that the fields below changed
     std::thread reader;
-    // The X server went away: the reader stops, and the user-interface
-    // thread's connections end the program.
-    std::atomic<bool> lost = false;
 
     std::mutex mutex;  // guards the fields below
-    std::condition_variable changed;
     bool active = false;
     bool quit = false;
-    bool fresh = false;  // activated since the last answer
-    std::optional<QPoint> lastAnswer;
     TArea quiet;
     QPoint latest;
     bool reportQueued = false;
 
     State() {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-        display = XOpenDisplay(nullptr);
-        if (!display) return;
-        // Xlib's default handler ends the process from whichever thread saw
-        // the loss, and two threads ending it at once crash. The handler
-        // only returns and each connection's exit handler decides: this one
-        // stops the reader, the others end the program as before.
-        XSetIOErrorHandler([](Display*) { return 0; });
-        XSetIOErrorExitHandler(display, [](Display*, void* state) { static_cast<State*>(state)->lost = true; }, this);
-        int event = 0, error = 0, major = 0, minor = 0;
-        if (XSyncQueryExtension(display, &event, &error) && XSyncInitialize(display, &major, &minor)) {
-            idleTime = FindSystemCounter(display, "IDLETIME");
-            serverTime = FindSystemCounter(display, "SERVERTIME");
-            XSyncValue zero;
-            XSyncIntToValue(&zero, 0);
-            cancel = XSyncCreateCounter(display, zero);
-        }
+        int screenNumber = 0;
+        connection = xcb_connect(nullptr, &screenNumber);
+        wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (xcb_connection_has_error(connection) || wake < 0) return;
+        xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; i < screenNumber && screen.rem; ++i) xcb_screen_next(&screen);
+        if (!screen.rem) return;
+        root = screen.data->root;
+        // Every X.org server has both counters; without them the hook
+        // reports nothing, and the tab stays where it is.
+        if (!FindCounters()) return;
         reader = std::thread([this] { Read(); });
     }
 
@@ -110,83 +94,114 @@ struct MouseHook::State {
                 std::lock_guard lock(mutex);
                 quit = true;
             }
-            changed.notify_all();
-            ReleaseHeldQuestion();
+            Wake();
             reader.join();
         }
-        if (display) XCloseDisplay(display);
+        if (wake >= 0) close(wake);
+        // Questions still held at the server go with the connection.
+        if (connection) xcb_disconnect(connection);
     }
 
-    // The reader may wait inside a question that the server holds until the
-    // next input; our own connection is held with it, so another one sets
-    // the counter that ends the wait.
-    void ReleaseHeldQuestion() {
-        if (!cancel || lost) return;
-        Display* other = XOpenDisplay(DisplayString(display));
-        if (!other) return;
-        int event = 0, error = 0, major = 0, minor = 0;
-        if (XSyncQueryExtension(other, &event, &error) && XSyncInitialize(other, &major, &minor)) {
-            XSyncValue one;
-            XSyncIntToValue(&one, 1);
-            XSyncSetCounter(other, cancel, one);
+    void Wake() {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+    }
+
+    bool FindCounters() {
+        const xcb_query_extension_reply_t* sync = xcb_get_extension_data(connection, &xcb_sync_id);
+        if (!sync || !sync->present) return false;
+        std::free(xcb_sync_initialize_reply(
+            connection, xcb_sync_initialize(connection, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION), nullptr));
+        xcb_sync_list_system_counters_reply_t* list =
+            xcb_sync_list_system_counters_reply(connection, xcb_sync_list_system_counters(connection), nullptr);
+        if (!list) return false;
+        // Read by hand: libxcb's iterator takes the 14-byte head of each
+        // entry for 16 and misreads every name.
+        const auto* entry = reinterpret_cast<const uint8_t*>(list + 1);
+        const uint8_t* end = entry + size_t(list->length) * 4;
+        for (uint32_t i = 0; i < list->counters_len && end - entry >= 14; ++i) {
+            xcb_sync_counter_t counter = 0;
+            uint16_t length = 0;
+            std::memcpy(&counter, entry, sizeof counter);
+            std::memcpy(&length, entry + 12, sizeof length);
+            if (end - entry < 14 + length) break;
+            const std::string_view name(reinterpret_cast<const char*>(entry + 14), length);
+            if (name == "IDLETIME") idleTime = counter;
+            if (name == "SERVERTIME") serverTime = counter;
+            entry += (14 + length + 3) & ~3;
         }
-        XCloseDisplay(other);
+        std::free(list);
+        return idleTime && serverTime;
+    }
+
+    // Held until some input comes, and then for a step.
+    xcb_query_pointer_cookie_t QueueQuestion() {
+        // Zero only within the millisecond of an input: an input in that
+        // same millisecond costs one more step, never a missed one.
+        const xcb_sync_waitcondition_t input =
+            Condition(idleTime, XCB_SYNC_VALUETYPE_ABSOLUTE, 0, XCB_SYNC_TESTTYPE_NEGATIVE_COMPARISON);
+        const xcb_sync_waitcondition_t step =
+            Condition(serverTime, XCB_SYNC_VALUETYPE_RELATIVE, kStepMs, XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON);
+        xcb_sync_await(connection, 1, &input);
+        xcb_sync_await(connection, 1, &step);
+        return xcb_query_pointer(connection, root);
     }
 
     // The reader thread's loop.
     void Read() {
+        std::deque<xcb_query_pointer_cookie_t> pending;
+        std::optional<QPoint> lastAnswer;
+        bool wasActive = false;
         for (;;) {
+            bool isActive = false;
             {
-                std::unique_lock lock(mutex);
-                changed.wait(lock, [this] { return quit || active; });
+                std::lock_guard lock(mutex);
                 if (quit) return;
+                isActive = active;
             }
-            HoldNextQuestion();
-            const std::optional<QPoint> point = Ask();
-            if (lost) return;
-            if (point) Offer(*point);
+            // What was answered while the hook was off is old news; the
+            // questions still held wait for input that is yet to come.
+            const bool takeNews = isActive && wasActive;
+            wasActive = isActive;
+            std::optional<QPoint> newest;
+            while (!pending.empty()) {
+                xcb_query_pointer_reply_t* reply = nullptr;
+                xcb_generic_error_t* error = nullptr;
+                if (!xcb_poll_for_reply(connection, pending.front().sequence, reinterpret_cast<void**>(&reply),
+                                        &error))
+                    break;
+                pending.pop_front();
+                if (reply) newest = QPoint(reply->root_x, reply->root_y);
+                std::free(reply);
+                std::free(error);
+            }
+            // The X server went away: the user-interface thread's own
+            // connection ends the program.
+            if (xcb_connection_has_error(connection)) return;
+            if (!isActive) lastAnswer.reset();
+            if (takeNews && newest && newest != lastAnswer) {  // the same place is no movement
+                lastAnswer = newest;
+                Offer(*newest);
+            }
+
+            if (isActive && pending.size() <= kQueued / 2) {
+                while (pending.size() < kQueued) pending.push_back(QueueQuestion());
+                xcb_flush(connection);
+            }
+            // The answers wait while the hook is off.
+            pollfd fds[2] = {{wake, POLLIN, 0}, {xcb_get_file_descriptor(connection), POLLIN, 0}};
+            poll(fds, isActive ? 2 : 1, -1);
+            if (fds[0].revents & POLLIN) {
+                uint64_t count = 0;
+                [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
+            }
         }
     }
 
-    // Until some input comes, and then for a step; the cancel counter ends
-    // either wait. Without SYNC each question waits a step on our side.
-    void HoldNextQuestion() {
-        if (!serverTime) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
-            return;
-        }
-        const XSyncWaitCondition released = Condition(cancel, XSyncAbsolute, 1, XSyncPositiveComparison);
-        if (idleTime) {
-            // Zero only within the millisecond of an input: an input in that
-            // same millisecond costs one more step, never a missed one.
-            XSyncWaitCondition input[] = {Condition(idleTime, XSyncAbsolute, 0, XSyncNegativeComparison), released};
-            XSyncAwait(display, input, 2);
-        }
-        XSyncWaitCondition step[] = {Condition(serverTime, XSyncRelative, kStepMs, XSyncPositiveComparison),
-                                     released};
-        XSyncAwait(display, step, 2);
-    }
-
-    std::optional<QPoint> Ask() {
-        Window root = 0, child = 0;
-        int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
-        unsigned int buttons = 0;
-        if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX, &windowY,
-                           &buttons))
-            return std::nullopt;
-        return QPoint(rootX, rootY);
-    }
-
-    // Queues a report for the user-interface thread, unless the pointer has
-    // not moved or it is quiet there.
+    // Queues a report for the user-interface thread, unless it is quiet there.
     void Offer(const QPoint& point) {
         std::lock_guard lock(mutex);
-        if (!active) return;
-        if (fresh) lastAnswer.reset();
-        fresh = false;
-        if (lastAnswer == point) return;  // not a movement: nothing to report
-        lastAnswer = point;
-        if (quiet.Contains(point.x(), point.y())) return;
+        if (!active || quiet.Contains(point.x(), point.y())) return;
         latest = point;
         if (reportQueued) return;  // the queued report takes the newest position
         reportQueued = true;
@@ -218,9 +233,8 @@ void MouseHook::SetActive(bool active) {
         std::lock_guard lock(state_->mutex);
         if (active == state_->active) return;
         state_->active = active;
-        state_->fresh = active;
     }
-    state_->changed.notify_all();
+    if (state_->wake >= 0) state_->Wake();
 }
 
 bool MouseHook::IsActive() const {
