@@ -155,9 +155,3 @@ void TButtonIconFetcher::Fetch(TButtonList& list, size_t index) {
     }
     for (TButtonOption* option : without) option->PNGImage = image;
 }
-
-void FetchButtonIcons(TButtonList& list, TImageLists& lists, bool largeIcons, int largeMetric, int smallMetric) {
-    TButtonIconFetcher fetcher(lists, largeIcons, largeMetric, smallMetric);
-    for (const auto& option : list) option->ImageFetched = false;
-    for (size_t i = 0; i < list.size(); ++i) fetcher.Fetch(list, i);
-}

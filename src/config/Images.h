@@ -81,6 +81,3 @@ private:
     TImageLists& lists_;
     std::unique_ptr<platform::ShortcutResolver> resolver_;
 };
-
-// Fetches the icons of every button of the list afresh, in order.
-void FetchButtonIcons(TButtonList& list, TImageLists& lists, bool largeIcons, int largeMetric, int smallMetric);

@@ -48,6 +48,12 @@ void TButtonGrid::SetHeaders(std::vector<THeaderPlace> headers, int width) {
     Refresh();
 }
 
+TfraGroupHeader* TButtonGrid::HeaderWidget(const QString& group) const {
+    for (const auto& [index, header] : headerWidgets_)
+        if (header->Group() == group) return header;
+    return nullptr;
+}
+
 void TButtonGrid::RefreshHeaders(const QRect& area) {
     const std::vector<size_t> wanted =
         CellsInArea(headerTops_, QSize(std::max(headerWidth_, 1), headerHeight_), area);

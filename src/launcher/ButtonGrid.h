@@ -40,6 +40,8 @@ public:
     const std::vector<THeaderPlace>& Headers() const { return headers_; }
     int HeaderWidth() const { return headerWidth_; }
     int HeaderHeight() const { return headerHeight_; }
+    // The widget of a group's header while it has one, or nullptr.
+    TfraGroupHeader* HeaderWidget(const QString& group) const;
     // The cell of every button, in list order, from the top down; binds the
     // widgets to them.
     void SetPlaces(std::vector<QPoint> places);

@@ -8,7 +8,6 @@
 #include "launcher/ButtonGrid.h"
 #include "launcher/ButtonMenu.h"
 #include "launcher/ButtonScrollBox.h"
-#include "launcher/GroupHeader.h"
 #include "launcher/MoveMode.h"
 #include "launcher/ShowAnimation.h"
 #include "launcher/TargetOpening.h"
@@ -224,22 +223,20 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
     }
 }
 
-TfraGroupHeader* TfrmMain::FindGroupHeader(const QString& group) const {
-    for (QObject* child : scrollContent_->children())
-        if (auto* header = qobject_cast<TfraGroupHeader*>(child); header && header->Group() == group) return header;
-    return nullptr;
-}
+TfraGroupHeader* TfrmMain::FindGroupHeader(const QString& group) const { return grid_->HeaderWidget(group); }
 
 void TfrmMain::ArrangeButtons() {
     const TSettings& settings = config_.Settings;
     const int ppi = screen_.PixelsPerInch();
     const TScaledMetrics m = ScaleMetrics(settings, ppi);
+    // The list changed: the widgets are bound to their buttons anew, and
+    // none may stay bound to an index the change moved or removed while the
+    // box scrolls back.
+    grid_->Unbind();
     scrollBox_->verticalScrollBar()->setValue(0);
 
     const TButtonLayout layout = LayOut(m, ppi, grid_->HeaderHeight());
     ApplySizes(layout, m);
-    // The list changed: the widgets are bound to their buttons anew.
-    grid_->Unbind();
     PlaceGrid(layout);
 }
 
@@ -387,7 +384,6 @@ void TfrmMain::miDeleteButtonClick() {
     }
     const int index = ButtonIndexOfControl(list, selectedButton_);
     if (index < 0) return;
-    grid_->Unbind();
     list.erase(list.begin() + index);
     selectedButton_ = nullptr;
     ArrangeButtons();

@@ -205,6 +205,12 @@ void ExpectCentredRed(const QImage& image, int size) {
     EXPECT_EQ(image.pixelColor(middle, size - 1).alpha(), 0);
 }
 
+// Every button of the list, in order, as scrolling through it fetches them.
+void FetchAll(TButtonList& list, TImageLists& lists, bool largeIcons, int largeMetric, int smallMetric) {
+    TButtonIconFetcher fetcher(lists, largeIcons, largeMetric, smallMetric);
+    for (size_t i = 0; i < list.size(); ++i) fetcher.Fetch(list, i);
+}
+
 }  // namespace
 
 // Sizes the platform rule never asks for: a 48 pixel list serving 40 pixel
@@ -245,7 +251,7 @@ TEST_F(FileIcons, PipelineFillsEveryButtonAndCarriesTheLastImageOver) {
     list[0]->PNGImage = QImage(3, 3, QImage::Format_RGB888);  // an old image is replaced
 
     TImageLists lists;
-    FetchButtonIcons(list, lists, true, 32, 16);
+    FetchAll(list, lists, true, 32, 16);
 
     EXPECT_EQ(lists.IconSize, 32);
     EXPECT_TRUE(list[0]->PNGImage.isNull());
@@ -308,7 +314,7 @@ TEST_F(FileIcons, SmallIconsUseTheSmallMetric) {
     TButtonList list;
     list.push_back(Option(otFolder, dir.path()));
     TImageLists lists;
-    FetchButtonIcons(list, lists, false, 32, 20);
+    FetchAll(list, lists, false, 32, 20);
     EXPECT_EQ(lists.IconSize, 20);
     EXPECT_EQ(list[0]->PNGImage.size(), QSize(20, 20));
     EXPECT_EQ(list[0]->PNGImage.format(), QImage::Format_RGBA8888);
