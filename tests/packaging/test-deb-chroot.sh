@@ -7,46 +7,18 @@
 #   tests/packaging/test-deb-chroot.sh <build folder>
 set -euo pipefail
 build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tabrino
-base=$cache/bookworm-minbase.tar
+source "$(dirname "$0")/fresh-debian.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tabrino-chroot.XXXXXX")
 root=$work/root
-pids=()
-mounts=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[$i]}" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The first Debian mirror that apt on this machine uses.
-mirror() {
-  { cat /etc/apt/sources.list 2>/dev/null | awk '$1 == "deb" { print $2 }'
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '/^URIs:/ { print $2 }'; } |
-    grep -v -e security -e '^$' | head -n 1
-}
+trap 'fresh_debian_cleanup; rm -rf "$work"' EXIT
 
 start=$SECONDS
-if [ ! -f "$base" ]; then
-  mkdir -p "$cache"
-  debootstrap --variant=minbase bookworm "$work/base" "$(mirror)" >"$work/debootstrap.log" 2>&1 ||
-    { tail -n 20 "$work/debootstrap.log" >&2; exit 1; }
-  tar -C "$work/base" -cf "$base.part" . && mv "$base.part" "$base"
-  rm -rf "$work/base"
-fi
-mkdir "$root"
-tar -C "$root" -xf "$base"
+fresh_debian "$root"
 echo "chroot ready in $((SECONDS - start)) s"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/tabrino_*_amd64.deb)
 cp "$deb" "$root/tmp/"
-for dir in proc dev; do
-  mount --bind "/$dir" "$root/$dir"
-  mounts+=("$root/$dir")
-done
-cp /etc/resolv.conf "$root/etc/resolv.conf"
 start=$SECONDS
 chroot "$root" apt-get update -q >"$work/apt.log" 2>&1 &&
   chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")" \
