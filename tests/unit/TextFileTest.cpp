@@ -93,23 +93,34 @@ TEST(TextFile, OnlyRegularFilesAreRead) {
     EXPECT_EQ(ReadTextFile(dir.file("link.cfg")).Lines, QStringList{"a"});
 }
 
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// `count` button lines: "<prefix> 0||Folder||/srv/<prefix>/0||0||G||", ...
+QStringList ButtonLines(const QString& prefix, int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i) lines << QStringLiteral("%1 %2||Folder||/srv/%1/%2||0||G||").arg(prefix).arg(i);
+    return lines;
+}
+
+}  // namespace
+
 TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
-    // The old file: 3,926 bytes of lines. The new one needs more than the disk
+    // The old file: about 3,900 bytes of lines. The new one needs more than the disk
     // holds, full (nothing free) or nearly full (one page free): the write
     // must fail with an error and never replace the old file.
-    QStringList oldLines;
-    while (oldLines.join("\r\n").size() < 3900) oldLines << QStringLiteral("Button %1||Folder||/srv/%1||0||G||").arg(oldLines.size());
-    QStringList newLines = oldLines;
-    for (int i = 0; i < 200; ++i) newLines << QStringLiteral("More %1||Folder||/srv/more/%1||0||G||").arg(i);
+    const QStringList oldLines = ButtonLines("Button", 90);
+    const QStringList newLines = oldLines + ButtonLines("More", 200);
     for (const qint64 left : {qint64(0), qint64(4096)}) {
         TinyDisk disk(16 * 1024);
         if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error();
         const QString path = disk.file("Buttons.cfg");
         WriteTextFile(path, oldLines, TTextEncoding::SystemCodePage);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray before = f.readAll();
-        f.close();
+        const QByteArray before = Contents(path);
         disk.fill(left);
         // The system's own reason, also when the first part of the text still
         // fitted and only a later write failed.
@@ -119,9 +130,7 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
         } catch (const TFileError& error) {
             EXPECT_EQ(error.Reason, "No space left on device") << left;
         }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), before) << left;
-        f.close();
+        EXPECT_EQ(Contents(path), before) << left;
         // No temporary file is left behind to fill the disk further.
         EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
                   (QStringList{"Buttons.cfg", "filler"}));
@@ -204,31 +213,23 @@ TEST(TextFile, AFolderThatTakesNoNewFileHasItsFilesWrittenInPlace) {
 TEST(TextFile, WritingInPlaceOnAFullDiskLeavesTheOldFileWholeAndSaysSo) {
     TinyDisk disk(16 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error();
-    QStringList oldLines;
-    for (int i = 0; i < 60; ++i) oldLines << QStringLiteral("Button %1||Folder||/srv/%1||0||G||").arg(i);
+    const QStringList oldLines = ButtonLines("Button", 60);
     const QString path = disk.file("Buttons.cfg");
     WriteTextFile(path, oldLines, TTextEncoding::SystemCodePage);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
+    const QByteArray before = Contents(path);
     disk.fill(0);
     ASSERT_EQ(::chmod(QFile::encodeName(disk.path()).constData(), 0555), 0);
     {
         const WithoutRootRights asAUser;
-        QStringList newLines = oldLines;
-        for (int i = 0; i < 200; ++i) newLines << QStringLiteral("More %1||Folder||/srv/more/%1||0||G||").arg(i);
         try {
-            WriteTextFile(path, newLines, TTextEncoding::SystemCodePage);
+            WriteTextFile(path, oldLines + ButtonLines("More", 200), TTextEncoding::SystemCodePage);
             ADD_FAILURE() << "the write succeeded on a full disk";
         } catch (const TFileError& error) {
             EXPECT_TRUE(error.Reason.contains("written in place")) << error.Reason.toStdString();
             EXPECT_TRUE(error.Reason.contains("No space left on device")) << error.Reason.toStdString();
             EXPECT_TRUE(error.Reason.endsWith("The file was left as it was.")) << error.Reason.toStdString();
         }
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), before);
-        file.close();
+        EXPECT_EQ(Contents(path), before);
         // Writing less takes no new space: that still works.
         WriteTextFile(path, oldLines.mid(0, 10), TTextEncoding::SystemCodePage);
         EXPECT_EQ(ReadTextFile(path).Lines, oldLines.mid(0, 10));
