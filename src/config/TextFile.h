@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing the line-based settings files. A byte-order mark picks
 // UTF-8 or UTF-16; without one the system's 8-bit code page is used. Writing
-// is atomic: a failed write leaves the old file whole.
+// is atomic wherever the folder takes a temporary copy: a failed write
+// leaves the old file whole.
 
 #include "platform/platform.h"
 
