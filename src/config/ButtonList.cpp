@@ -12,14 +12,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
 const QString kSeparator = QStringLiteral("||");
-
-QString ButtonsPath(const QString& folder) {
-    return folder + QChar(platform::PathSeparator()) + QStringLiteral("Buttons.cfg");
-}
 
 // Each name's place in the group order; a name listed twice keeps its first.
 QHash<QString, int> GroupRanks(const QStringList& groupNames) {
@@ -31,6 +28,10 @@ QHash<QString, int> GroupRanks(const QStringList& groupNames) {
 }
 
 }  // namespace
+
+QString ButtonsFilePath(const QString& folder) {
+    return folder + QChar(platform::PathSeparator()) + QStringLiteral("Buttons.cfg");
+}
 
 QString ParamsKey() { return DecipherText(StoredParamsKey()); }
 
@@ -104,6 +105,14 @@ std::unique_ptr<TButtonOption> LineToButton(const QString& line, const TParamsKe
     return button;
 }
 
+bool IsButton(const TButtonOption& button) {
+    const auto blank = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+    };
+    return !blank(button.Caption) || !blank(button.Location);
+}
+
 QString UnstorableFieldMessage(const QString& field, const QString& text, bool fileLocation) {
     return UnstorableTextMessage(
         field, text,
@@ -126,7 +135,7 @@ void RegroupButtons(TButtonList& list, const QStringList& groupNames) {
 
 void LoadButtons(TButtonList& list, const QString& folder, const QString& groups, const TParamsKeySource& paramsKey) {
     list.clear();
-    const QString path = ButtonsPath(folder);
+    const QString path = ButtonsFilePath(folder);
     if (!QFileInfo::exists(path)) {
         CreateDefaultButtons(list, groups);
         SaveButtons(list, folder, groups, paramsKey);
@@ -134,8 +143,8 @@ void LoadButtons(TButtonList& list, const QString& folder, const QString& groups
         const TTextFileContent content = ReadTextFile(path);
         list.reserve(content.Lines.size());
         for (const QString& line : content.Lines) {
-            if (line.trimmed().isEmpty()) continue;
-            list.push_back(LineToButton(line, paramsKey));
+            auto button = LineToButton(line, paramsKey);
+            if (IsButton(*button)) list.push_back(std::move(button));
         }
     }
     if (!groups.isEmpty()) RegroupButtons(list, SplitGroups(groups));
@@ -150,7 +159,7 @@ void ReloadButtons(TButtonList& list, const QString& folder, const QString& grou
 
 void SaveButtons(const TButtonList& list, const QString& folder, const QString& groups,
                  const TParamsKeySource& paramsKey) {
-    const QString path = ButtonsPath(folder);
+    const QString path = ButtonsFilePath(folder);
     QStringList all;
     try {
         // One bucket per named group, the last for the buttons of the rest.

@@ -47,10 +47,15 @@ TOpenType TextToOpenType(const QString& text);
 QString BoolToText(bool value);
 bool TextToBool(const QString& text);
 
-// One line of Buttons.cfg, and the record a line gives. A line is never
-// rejected: missing fields read as empty.
+// One line of Buttons.cfg, and the record a line gives. Missing fields read
+// as empty.
 QString ButtonToLine(const TButtonOption& button, const TParamsKeySource& paramsKey);
 std::unique_ptr<TButtonOption> LineToButton(const QString& line, const TParamsKeySource& paramsKey);
+
+// False for a record with neither a caption nor a location, blanks and
+// control characters counting as nothing: a blank line, a DOS end-of-file
+// byte, or such a line written back. LoadButtons makes no button of it.
+bool IsButton(const TButtonOption& button);
 
 // The warning for a field whose text one line of Buttons.cfg cannot carry,
 // or empty when it can: a control character (a line break would split the
@@ -62,6 +67,9 @@ QString UnstorableFieldMessage(const QString& field, const QString& text, bool f
 // Stable regrouping: the groups in the order of groupNames, each in list
 // order, then the buttons of groups not named, in list order.
 void RegroupButtons(TButtonList& list, const QStringList& groupNames);
+
+// <folder>/Buttons.cfg.
+QString ButtonsFilePath(const QString& folder);
 
 // Replaces the list with <folder>/Buttons.cfg, grouped by `groups` (a Groups
 // setting). A missing file is created with the default buttons. Throws

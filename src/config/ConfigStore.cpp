@@ -3,16 +3,33 @@
 #include "config/Errors.h"
 #include "config/GroupList.h"
 #include "config/Messages.h"
+#include "config/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 TConfigStore::TConfigStore(IMessages& messages) : messages_(messages) {}
 
 void TConfigStore::LoadSettings() {
     config_.Location = ChooseSettingsFolder();
-    config_.Settings.LoadSettings(config_.SettingsFolder(), TFontSpec(), messages_);
+    const QString folder = config_.SettingsFolder();
+    RemoveStaleCopies(SettingsFilePath(folder));
+    RemoveStaleCopies(ButtonsFilePath(folder));
+    config_.Settings.LoadSettings(folder, TFontSpec(), messages_);
 }
 
 void TConfigStore::LoadButtons() {
-    ::LoadButtons(config_.ButtonList, config_.SettingsFolder(), config_.Settings.Groups);
+    try {
+        ::LoadButtons(config_.ButtonList, config_.SettingsFolder(), config_.Settings.Groups);
+    } catch (const TFileError&) {
+        // A first start that cannot make its buttons (a full disk) ends
+        // here. The empty Settings.cfg it made goes, so that the next start
+        // is a first start again.
+        const QFileInfo settings(SettingsFilePath(config_.SettingsFolder()));
+        if (config_.Settings.FirstRun && settings.isFile() && settings.size() == 0)
+            QFile::remove(settings.filePath());
+        throw;
+    }
 }
 
 void TConfigStore::Load() {

@@ -16,10 +16,6 @@ const QString kLoadError = QStringLiteral(
 const QString kSaveError = QStringLiteral("Settings file cannot be saved.");
 const QString kFontError = QStringLiteral("Cannot convert string to font.");
 
-QString SettingsPath(const QString& folder) {
-    return folder + QChar(platform::PathSeparator()) + kFileName;
-}
-
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 int HexDigit(QChar c) {
@@ -34,23 +30,32 @@ int HexDigit(QChar c) {
     throw TConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
+int TextToSize(const QString& text) {
+    const int value = TextToInt(text);
+    if (value < 0) throw TConvertError(QStringLiteral("'%1' is not a valid size").arg(text));
+    return value;
+}
+
 // Applies one "key=value" line; other names are ignored.
 void ApplySetting(TSettings& s, const QString& name, const QString& value) {
+    // Lengths and counts below zero give a launcher nobody can use; they are
+    // refused like any text that is not a number.
     struct IntKey {
         const char* name;
         int TSettings::*field;
+        bool size;
     };
     static const IntKey intKeys[] = {
-        {"ButtonMargin", &TSettings::ButtonMargin},       {"ButtonWidth", &TSettings::ButtonWidth},
-        {"ButtonHeight", &TSettings::ButtonHeight},       {"ButtonSpacing", &TSettings::ButtonSpacing},
-        {"ButtonLeftIndent", &TSettings::ButtonLeftIndent}, {"ButtonImageSize", &TSettings::ButtonImageSize},
-        {"ButtonStyle", &TSettings::ButtonStyle},         {"ColCount", &TSettings::ColCount},
-        {"EdgePanelWidth", &TSettings::EdgePanelWidth},   {"EdgePanelHeight", &TSettings::EdgePanelHeight},
-        {"EdgePanelOffset", &TSettings::EdgePanelOffset},
+        {"ButtonMargin", &TSettings::ButtonMargin, true},         {"ButtonWidth", &TSettings::ButtonWidth, true},
+        {"ButtonHeight", &TSettings::ButtonHeight, true},         {"ButtonSpacing", &TSettings::ButtonSpacing, true},
+        {"ButtonLeftIndent", &TSettings::ButtonLeftIndent, true}, {"ButtonImageSize", &TSettings::ButtonImageSize, true},
+        {"ButtonStyle", &TSettings::ButtonStyle, false},          {"ColCount", &TSettings::ColCount, true},
+        {"EdgePanelWidth", &TSettings::EdgePanelWidth, true},     {"EdgePanelHeight", &TSettings::EdgePanelHeight, true},
+        {"EdgePanelOffset", &TSettings::EdgePanelOffset, false},
     };
     for (const IntKey& key : intKeys) {
         if (name == QLatin1String(key.name)) {
-            s.*key.field = TextToInt(value);
+            s.*key.field = key.size ? TextToSize(value) : TextToInt(value);
             return;
         }
     }
@@ -65,6 +70,8 @@ void ApplySetting(TSettings& s, const QString& name, const QString& value) {
 }
 
 }  // namespace
+
+QString SettingsFilePath(const QString& folder) { return folder + QChar(platform::PathSeparator()) + kFileName; }
 
 void TSettings::SetDefaultSettings() {
     const TFontSpec buttonFont = ButtonFont;
@@ -89,7 +96,7 @@ void TSettings::LoadSettings(const QString& folder, const TFontSpec& windowFont,
         fontsCreated_ = true;
     }
 
-    const QString path = SettingsPath(folder);
+    const QString path = SettingsFilePath(folder);
     QStringList lines;
     if (QFileInfo::exists(path)) {
         TTextFileContent content = ReadTextFile(path);
@@ -140,7 +147,7 @@ void TSettings::SaveSettings(const QString& folder, IMessages& messages) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     try {
-        WriteTextFile(SettingsPath(folder), lines, encoding_);
+        WriteTextFile(SettingsFilePath(folder), lines, encoding_);
     } catch (const TFileError&) {
         messages.ShowError(kSaveError);
     }
@@ -197,7 +204,7 @@ void TextToFont(const QString& text, TFontSpec& font) {
     const qsizetype sizeEnd = rest.indexOf(QLatin1Char(','));
     if (sizeEnd < 0) throw TConvertError(kFontError);
     try {
-        font.Size = TextToInt(rest.mid(1, sizeEnd - 1));
+        font.Size = TextToSize(rest.mid(1, sizeEnd - 1));
     } catch (const TConvertError&) {
         throw TConvertError(kFontError);
     }

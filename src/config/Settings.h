@@ -47,7 +47,8 @@ public:
     // Reads <folder>/Settings.cfg. The fonts start as copies of windowFont the
     // first time only. A missing file is a first start: start at log-on is
     // registered and an empty file written. File-access errors are thrown
-    // as TFileError; conversion errors show a message and reset to defaults.
+    // as TFileError; conversion errors (a length, count or font size below
+    // zero among them) show a message and reset to defaults.
     void LoadSettings(const QString& folder, const TFontSpec& windowFont, IMessages& messages);
 
     // Writes all nineteen keys; a failed write shows a message and keeps the
@@ -59,6 +60,9 @@ private:
     // Settings.cfg is written back in the encoding it was read in.
     TTextEncoding encoding_ = TTextEncoding::SystemCodePage;
 };
+
+// <folder>/Settings.cfg.
+QString SettingsFilePath(const QString& folder);
 
 // Text forms of the values, as they stand in Settings.cfg.
 QString ImagePositionToText(int position);

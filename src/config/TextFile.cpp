@@ -3,11 +3,15 @@
 #include "config/Errors.h"
 #include "platform/platform.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace {
 
@@ -15,25 +19,33 @@ namespace {
 // a leading U+FEFF or U+FFFE of the text as the character it is.
 constexpr auto kKeepMarks = QStringConverter::Flag::ConvertInitialBom;
 
+constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
+constexpr QByteArrayView kUtf16LEMark = "\xFF\xFE";
+constexpr QByteArrayView kUtf16BEMark = "\xFE\xFF";
+
+bool StartsWithByteOrderMark(QByteArrayView bytes) {
+    return bytes.startsWith(kUtf8Mark) || bytes.startsWith(kUtf16LEMark) || bytes.startsWith(kUtf16BEMark);
+}
+
 QString FromUtf16(const std::u16string& text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
 QString DecodeBody(const QByteArray& bytes, TTextEncoding& encoding) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
+    if (bytes.startsWith(kUtf8Mark)) {
         encoding = TTextEncoding::Utf8Bom;
         QStringDecoder decode(QStringConverter::Utf8, kKeepMarks);
-        return decode(QByteArrayView(bytes).sliced(3));
+        return decode(QByteArrayView(bytes).sliced(kUtf8Mark.size()));
     }
-    if (bytes.startsWith("\xFF\xFE")) {
+    if (bytes.startsWith(kUtf16LEMark)) {
         encoding = TTextEncoding::Utf16LE;
         QStringDecoder decode(QStringConverter::Utf16LE, kKeepMarks);
-        return decode(QByteArrayView(bytes).sliced(2));
+        return decode(QByteArrayView(bytes).sliced(kUtf16LEMark.size()));
     }
-    if (bytes.startsWith("\xFE\xFF")) {
+    if (bytes.startsWith(kUtf16BEMark)) {
         encoding = TTextEncoding::Utf16BE;
         QStringDecoder decode(QStringConverter::Utf16BE, kKeepMarks);
-        return decode(QByteArrayView(bytes).sliced(2));
+        return decode(QByteArrayView(bytes).sliced(kUtf16BEMark.size()));
     }
     encoding = TTextEncoding::SystemCodePage;
     return FromUtf16(platform::DecodeSystemCodePage(bytes.toStdString()));
@@ -63,6 +75,53 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
+// Writes all of the bytes. A short write is tried again for the rest, so
+// that a full disk ends in the error that says so: the short write itself
+// sets none.
+bool WriteAll(QFileDevice& file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+// Writes the file over in place, for a folder that takes no temporary copy
+// (`noCopy` says why). What grows the file is written past its old end
+// first: on a full disk that fails and is cut off again, and the old text
+// stays whole. The old bytes are then written over, which takes no new
+// space.
+void WriteInPlace(const QString& path, const QByteArray& bytes, const QString& noCopy) {
+    auto fail = [&](const QString& reason, bool oldTextWhole) {
+        throw TFileError(path, QStringLiteral("No temporary copy could be made beside it (%1), so it was written in "
+                                              "place, and that failed: %2\n\n%3")
+                                   .arg(noCopy, reason,
+                                        oldTextWhole ? QStringLiteral("The file was left as it was.")
+                                                     : QStringLiteral("The file may now be incomplete.")));
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) fail(file.errorString(), true);
+    const qint64 oldSize = file.size();
+    if (bytes.size() > oldSize &&
+        !(file.seek(oldSize) && WriteAll(file, QByteArrayView(bytes).sliced(oldSize)) && file.flush())) {
+        const QString reason = file.errorString();
+        file.resize(oldSize);
+        fail(reason, true);
+    }
+    const auto overwritten = qsizetype(std::min<qint64>(oldSize, bytes.size()));
+    bool written = file.seek(0) && WriteAll(file, QByteArrayView(bytes).first(overwritten)) &&
+                   file.resize(bytes.size()) && file.flush();
+    QString reason = file.errorString();
+    // close() forgets an earlier error, but reports its own.
+    file.close();
+    if (written && file.error() != QFileDevice::NoError) {
+        written = false;
+        reason = file.errorString();
+    }
+    if (!written) fail(reason, false);
+}
+
 }  // namespace
 
 TTextFileContent DecodeTextLines(const QByteArray& bytes) {
@@ -71,7 +130,7 @@ TTextFileContent DecodeTextLines(const QByteArray& bytes) {
     return content;
 }
 
-QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding) {
+QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding, TCodePageEncoder encodeCodePage) {
     QString text;
     qsizetype size = 0;
     for (const QString& line : lines) size += line.size() + 2;
@@ -80,15 +139,15 @@ QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding) {
         text += line;
         text += QLatin1String("\r\n");
     }
-    // A text that starts with U+FEFF would read back as a file with a
-    // UTF-8 mark; behind a real mark it stays a character.
-    if (encoding == TTextEncoding::SystemCodePage && !text.startsWith(QChar(0xFEFF))) {
+    if (encoding == TTextEncoding::SystemCodePage) {
         std::string bytes;
-        if (platform::EncodeSystemCodePage(text.toStdU16String(), bytes))
+        // Text that begins with what reads as a byte-order mark ("ï»¿" or "ÿþ" in
+        // Windows-1252, U+FEFF in UTF-8) would come back as another text; behind
+        // a real mark it stays what it is.
+        if (encodeCodePage(text.toStdU16String(), bytes) && !StartsWithByteOrderMark(QByteArrayView(bytes.data(), qsizetype(bytes.size()))))
             return QByteArray(bytes.data(), qsizetype(bytes.size()));
         encoding = TTextEncoding::Utf8Bom;  // keep every character rather than lose some
     }
-    if (encoding == TTextEncoding::SystemCodePage) encoding = TTextEncoding::Utf8Bom;
     // UTF-8 has no form for a lone surrogate, which a UTF-16 file can hold;
     // UTF-16 keeps it.
     if (encoding == TTextEncoding::Utf8Bom && HasLoneSurrogate(text)) encoding = TTextEncoding::Utf16LE;
@@ -102,7 +161,7 @@ QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding) {
         return encode(text);
     }
     default:
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        return kUtf8Mark.toByteArray() + text.toUtf8();
     }
 }
 
@@ -126,13 +185,33 @@ void WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding 
     // of QSaveFile's own buffer does not stop commit() from renaming a cut
     // file over the old one.
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (!written) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A folder that takes no new file (a managed one, mode 555) may
+        // still let its files be written.
+        const QFileInfo target(path);
+        if (target.isFile() && target.isWritable()) WriteInPlace(path, bytes, file.errorString());
+        else throw TFileError(path, file.errorString());
+        return;
+    }
+    if (!WriteAll(file, bytes) || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw TFileError(path, reason);
     }
     if (!file.commit()) throw TFileError(path, file.errorString());
     platform::SyncFolder(QFileInfo(path).absolutePath().toStdU16String());
+}
+
+void RemoveStaleCopies(const QString& path) {
+    const QFileInfo target(path);
+    const QRegularExpression copyName(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
+    QDir folder = target.absoluteDir();
+    const QFileInfoList copies = folder.entryInfoList({target.fileName() + QStringLiteral(".??????")},
+                                                      QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& copy : copies) {
+        if (!copy.isSymLink() && copyName.match(copy.fileName()).hasMatch() && copy.lastModified().toUTC() < stale)
+            QFile::remove(copy.filePath());
+    }
 }

@@ -8,7 +8,6 @@
 #include "config/TextHelpers.h"
 #include "editor/ButtonPlacing.h"
 #include "editor/PickerText.h"
-#include "platform/shortcuts.h"
 #include "ui/Fonts.h"
 #include "ui/GlyphList.h"
 #include "ui/PleaseWaitPanel.h"
@@ -311,9 +310,7 @@ void TfrmEditButton::ShowButton(int index) {
     const TButtonOption& entry = *store_.Buttons()[size_t(index)];
     ShowLocation(entry.OpenType, entry.Location);
     if (entry.OpenType == otApp) {
-        QString name = QString::fromStdU16String(platform::ReadShortcutEntry(entry.Location.toStdU16String()).Name);
-        if (name.isEmpty()) name = ExtractNameFromPath(RemoveExtension(entry.Location));
-        edtApp->setText(name);
+        edtApp->setText(AppButtonText(entry.Location));
     } else if (entry.OpenType == otFile) {
         edtFileParams->setText(entry.Params);
         chkRunAsAdmin->setChecked(entry.RunAsAdmin);

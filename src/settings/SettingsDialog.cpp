@@ -429,8 +429,8 @@ void TfrmSettings::FormShow() {
     edtColCount->setValue(settings.ColCount);
 
     cbxMouseDisplayAction->setCurrentText(DisplayActionItem(settings.MouseDisplayAction));
-    const QString animation = AnimationItem(settings.DisplayAnimation);
-    if (!animation.isEmpty()) cbxDisplayAnimation->setCurrentText(animation);
+    // A value no item stands for selects none, and OK keeps it.
+    cbxDisplayAnimation->setCurrentIndex(cbxDisplayAnimation->findText(AnimationItem(settings.DisplayAnimation)));
 
     auto showFont = [](QFontComboBox* list, QSpinBox* size, QComboBox* style, const TFontSpec& font) {
         const int index = list->findText(font.Name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
@@ -519,8 +519,8 @@ void TfrmSettings::btnOKClick() {
     settings.ColCount = edtColCount->value();
 
     settings.MouseDisplayAction = DisplayActionFromItem(cbxMouseDisplayAction->currentText());
-    settings.DisplayAnimation =
-        AnimationFromItem(cbxDisplayAnimation->currentIndex() < 0 ? QString() : cbxDisplayAnimation->currentText());
+    if (cbxDisplayAnimation->currentIndex() >= 0)
+        settings.DisplayAnimation = AnimationFromItem(cbxDisplayAnimation->currentText());
 
     auto readFont = [](QFontComboBox* list, QSpinBox* size, QComboBox* style, TFontSpec& font) {
         font.Name = list->currentText();

@@ -69,6 +69,39 @@ TEST(ButtonList, LinesParseFieldByField) {
     EXPECT_EQ(LineToButton("F||File||/bin/x?q!||0||G||", TestKey)->Params, QString(QChar(1)));
 }
 
+TEST(ButtonList, ALineWithNeitherCaptionNorLocationIsNoButton) {
+    struct Case {
+        QString line;
+        bool button;
+    };
+    const Case cases[] = {
+        {"Docs||Folder||/home/a/Docs||0||Work||", true},
+        {"Docs||Folder||||0||Work||", true},  // no location: still the user's button
+        {"||Folder||/home/a/Docs||0||Work||", true},
+        {"||Website||https://x.org||0||||", true},
+        {"\x1A||Folder||/x||0||G||", true},
+        {"", false},
+        {"   \t", false},
+        {"\x1A", false},  // a DOS end-of-file byte
+        {QString::fromLatin1("\x1A\x1A\0\x7F", 4), false},
+        {"\u0085\u00A0", false},
+        {"||Folder||||0||||", false},  // what such a line was once written back as
+        {"||App||||1||Work||", false},
+        {" \x1A ||File|| \t ||0||G||", false},
+        {"||||||||||", false},
+        {"no separators at all", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsButton(*LineToButton(c.line, TestKey)), c.button) << c.line.toStdString();
+
+    TempDir dir;
+    dir.write("Buttons.cfg", "Mail||Folder||/mail||0||G||\r\n||Folder||||0||||\r\n\x1A");
+    const TButtonList list = Load(dir, "\"G\"");
+    EXPECT_EQ(Captions(list), QStringList{"Mail"});
+    SaveButtons(list, dir.path(), "\"G\"", TestKey);
+    EXPECT_EQ(dir.read("Buttons.cfg"), "Mail||Folder||/mail||0||G||\r\n");
+}
+
 TEST(ButtonList, SaveAndLoadKeepEveryFieldAndTheExactFormat) {
     TempDir dir;
     TButtonList list;
@@ -223,13 +256,13 @@ TEST(ButtonList, MalformedFilesLoadWithoutLosingLines) {
     dir.write("Buttons.cfg", longCaption + QByteArray::fromStdString("||File||/x||0||G||\r\n"
                                                                      "bad \xff\xfe utf8||Folder||/y||0||G||\r\n"
                                                                      "bin\x01\x02\x00z||Folder||/z||0||G||\r\n"
-                                                                     "one field\r\n"s));
+                                                                     "one field||\r\n"s));
     const TButtonList list = Load(dir, "\"G\"");
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[0]->Caption.size(), 1 << 20);
     EXPECT_EQ(list[1]->Caption, QStringLiteral("bad \u00FF\u00FE utf8"));
     EXPECT_EQ(list[2]->Caption, QString::fromUtf8("bin\x01\x02\x00z", 7));
-    EXPECT_EQ(list[3]->Caption, "");
+    EXPECT_EQ(list[3]->Caption, "one field");
 
     SaveButtons(list, dir.path(), "\"G\"", TestKey);
     const TButtonList back = Load(dir, "\"G\"");

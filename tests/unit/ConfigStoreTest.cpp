@@ -1,13 +1,31 @@
 #include "config/ConfigStore.h"
 
+#include "config/Errors.h"
+
 #include "RecordingMessages.h"
 #include "TempDir.h"
+#include "TinyDisk.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The per-user custom settings folder, for one scope.
+class ScopedCustomFolder {
+public:
+    explicit ScopedCustomFolder(const QString& folder) { Set(folder); }
+    ~ScopedCustomFolder() { Set(QString()); }
+
+private:
+    static void Set(const QString& folder) {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tabrino").setValue("CustomSettingsFolder", folder);
+    }
+};
 
 // A store over a folder of the test's own, its buttons read, counting what
 // it announces.
@@ -81,4 +99,58 @@ TEST_F(ConfigStoreTest, AFailedRereadKeepsTheListInTheNewGroupOrder) {
     EXPECT_EQ(settingsChanged, 1);
     EXPECT_EQ(buttonsChanged, 1);
     EXPECT_TRUE(dir.read("Settings.cfg").contains("Groups=\"B\",\"A\"\r\n"));
+}
+
+TEST(ConfigStoreStart, AFirstStartThatFailsOnAFullDiskLeavesTheNextAFirstStart) {
+    TinyDisk disk(16 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error();
+    const ScopedCustomFolder custom(disk.path());
+    disk.fill(0);
+    RecordingMessages messages;
+    {
+        TConfigStore store(messages);
+        EXPECT_THROW(store.Load(), TFileError);  // the default buttons do not fit
+        EXPECT_TRUE(store.Settings().FirstRun);
+    }
+    EXPECT_FALSE(QFileInfo::exists(disk.file("Settings.cfg")));
+
+    disk.empty();
+    TConfigStore store(messages);
+    store.Load();
+    EXPECT_TRUE(store.Settings().FirstRun);
+    EXPECT_FALSE(store.Buttons().empty());
+    TConfigStore next(messages);
+    next.Load();
+    EXPECT_FALSE(next.Settings().FirstRun);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST(ConfigStoreStart, ButtonsThatCannotBeMadeTakeBackOnlyTheSettingsFileOfAFirstStart) {
+    for (const bool existed : {false, true}) {
+        TempDir dir;
+        const ScopedCustomFolder custom(dir.path());
+        if (existed) dir.write("Settings.cfg", "");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("Buttons.cfg"));  // can be neither read nor made
+        RecordingMessages messages;
+        TConfigStore store(messages);
+        EXPECT_THROW(store.Load(), TFileError);
+        EXPECT_EQ(QFileInfo(dir.file("Settings.cfg")).isFile(), existed);
+    }
+}
+
+TEST(ConfigStoreStart, CopiesThatACutOffSaveLeftAreRemovedAtStart) {
+    TempDir dir;
+    const ScopedCustomFolder custom(dir.path());
+    dir.write("Settings.cfg", "");
+    dir.write("Buttons.cfg", "a||Folder||/a||0||My Applications||\r\n");
+    for (const QString& name : {QStringLiteral("Settings.cfg.AbCdEf"), QStringLiteral("Buttons.cfg.GhIjKl")}) {
+        dir.write(name, "copy");
+        QFile copy(dir.file(name));
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    RecordingMessages messages;
+    TConfigStore store(messages);
+    store.Load();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Buttons.cfg", "Settings.cfg"}));
 }

@@ -113,7 +113,8 @@ TEST(Settings, LinesAreMatchedExactlyAndTheLaterKeyWins) {
     auto loaded = LoadFrom(dir,
                            "colcount=9\r\nColCount =9\r\nUnknown=1\r\nno equals sign\r\n"
                            "ColCount=1\r\nColCount=50\nButtonWidth= +7\rEdgePanelOffset=$10\r\n"
-                           "EdgePanelWidth=0x1F\r\nEdgePanelColor=#FFFFF\r\nTheme=\r\n");
+                           "EdgePanelWidth=0x1F\r\nEdgePanelColor=#FFFFF\r\nTheme=\r\n"
+                           "ButtonStyle=-2\r\nButtonSpacing=0\r\nButtonFont=\"Y\", 0, []\r\n");
     const TSettings& s = loaded->settings;
     EXPECT_TRUE(loaded->messages.errors.isEmpty());
     EXPECT_EQ(s.ColCount, 50);
@@ -122,12 +123,20 @@ TEST(Settings, LinesAreMatchedExactlyAndTheLaterKeyWins) {
     EXPECT_EQ(s.EdgePanelWidth, 31);
     EXPECT_EQ(s.EdgePanelColor, FallbackColor);  // six characters
     EXPECT_EQ(s.Theme, "");
+    // Not lengths, or not below zero: taken as they stand.
+    EXPECT_EQ(s.ButtonStyle, -2);
+    EXPECT_EQ(s.ButtonSpacing, 0);
+    EXPECT_EQ(s.ButtonFont.Size, 0);
 }
 
 TEST(Settings, AValueThatCannotBeConvertedRevertsToDefaultsButTheFonts) {
     for (const char* bad : {"ColCount=4 ", "ColCount=four", "ColCount=", "ColCount=99999999999",
                             "EdgePanelColor=#GGFFFF", "ButtonFont=Open Sans", "ButtonFont=\"X\", big, []",
-                            "HeaderFont=\"X\", 9, "}) {
+                            "HeaderFont=\"X\", 9, ",
+                            // Lengths and counts below zero
+                            "ButtonWidth=-1", "ButtonHeight=-80", "ButtonMargin=-1", "ButtonSpacing=-5",
+                            "ButtonLeftIndent=-8", "ButtonImageSize=-32", "ColCount=-4", "EdgePanelWidth=-80",
+                            "EdgePanelHeight=-5", "ButtonWidth=$FFFFFFFF", "HeaderFont=\"X\", -9, []"}) {
         TempDir dir;
         auto loaded =
             LoadFrom(dir, QByteArray("HeaderFont=\"Serif\", 14, [Bold]\r\nButtonWidth=150\r\n") + bad +

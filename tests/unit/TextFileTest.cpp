@@ -2,16 +2,16 @@
 #include "config/TextFile.h"
 
 #include "TempDir.h"
+#include "TinyDisk.h"
+#include "WithoutRootRights.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
-#include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 TEST(TextFile, ByteOrderMarksPickTheEncodingAndAnyLineEndWorks) {
     struct Case {
@@ -95,61 +95,179 @@ TEST(TextFile, OnlyRegularFilesAreRead) {
 
 namespace {
 
-// A real tmpfs of `bytes`, mounted over a fresh folder; tests skip where
-// mounting is not allowed.
-class TinyDisk {
-public:
-    explicit TinyDisk(int bytes) {
-        const QByteArray options = "size=" + QByteArray::number(bytes);
-        mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) == 0;
-        if (!mounted_) error_ = std::strerror(errno);
-    }
-    ~TinyDisk() {
-        if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    std::string error() const { return error_; }
-    QString file(const QString& name) const { return dir_.file(name); }
-    // Fills the disk until `left` bytes stay free (rounded to whole pages).
-    void fill(qint64 left) const {
-        QFile filler(file("filler"));
-        filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        const QByteArray page(4096, 'f');
-        while (QStorageInfo(dir_.path()).bytesAvailable() > left && filler.write(page) == page.size()) {}
-    }
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
-private:
-    TempDir dir_;
-    bool mounted_ = false;
-    std::string error_;
-};
+// `count` button lines: "<prefix> 0||Folder||/srv/<prefix>/0||0||G||", ...
+QStringList ButtonLines(const QString& prefix, int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i) lines << QStringLiteral("%1 %2||Folder||/srv/%1/%2||0||G||").arg(prefix).arg(i);
+    return lines;
+}
 
 }  // namespace
 
 TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
-    // The old file: 3,926 bytes of lines. The new one needs more than the disk
+    // The old file: about 3,900 bytes of lines. The new one needs more than the disk
     // holds, full (nothing free) or nearly full (one page free): the write
     // must fail with an error and never replace the old file.
-    QStringList oldLines;
-    while (oldLines.join("\r\n").size() < 3900) oldLines << QStringLiteral("Button %1||Folder||/srv/%1||0||G||").arg(oldLines.size());
-    QStringList newLines = oldLines;
-    for (int i = 0; i < 200; ++i) newLines << QStringLiteral("More %1||Folder||/srv/more/%1||0||G||").arg(i);
+    const QStringList oldLines = ButtonLines("Button", 90);
+    const QStringList newLines = oldLines + ButtonLines("More", 200);
     for (const qint64 left : {qint64(0), qint64(4096)}) {
         TinyDisk disk(16 * 1024);
         if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error();
         const QString path = disk.file("Buttons.cfg");
         WriteTextFile(path, oldLines, TTextEncoding::SystemCodePage);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray before = f.readAll();
-        f.close();
+        const QByteArray before = Contents(path);
         disk.fill(left);
-        EXPECT_THROW(WriteTextFile(path, newLines, TTextEncoding::SystemCodePage), TFileError) << left;
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), before) << left;
-        f.close();
+        // The system's own reason, also when the first part of the text still
+        // fitted and only a later write failed.
+        try {
+            WriteTextFile(path, newLines, TTextEncoding::SystemCodePage);
+            ADD_FAILURE() << "the write succeeded with " << left << " bytes free";
+        } catch (const TFileError& error) {
+            EXPECT_EQ(error.Reason, "No space left on device") << left;
+        }
+        EXPECT_EQ(Contents(path), before) << left;
         // No temporary file is left behind to fill the disk further.
         EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
                   (QStringList{"Buttons.cfg", "filler"}));
     }
+}
+
+namespace {
+
+// Windows-1252 for the characters the cases use: ASCII and U+00A0..U+00FF,
+// one byte each; anything else does not fit.
+bool EncodeWindows1252(const std::u16string& text, std::string& bytes) {
+    bytes.clear();
+    for (const char16_t c : text) {
+        if (c >= 0x80 && (c < 0xA0 || c > 0xFF)) return false;
+        bytes += char(c);
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(TextFile, AMarkLessFileNeverBeginsWithWhatReadsAsAByteOrderMark) {
+    struct Case {
+        QString first;  // the first line; a second follows
+        bool marked;    // written as UTF-8 with a mark
+    };
+    const Case cases[] = {
+        {QStringLiteral("\u00FF\u00FEMail||Folder||/m||0||G||"), true},    // FF FE: UTF-16 LE
+        {QStringLiteral("\u00FE\u00FFMail||Folder||/m||0||G||"), true},    // FE FF: UTF-16 BE
+        {QStringLiteral("\u00EF\u00BB\u00BFMail||Folder||/m||0||G||"), true},  // EF BB BF: UTF-8
+        {QStringLiteral("\u00FF\u00FE"), true},
+        {QStringLiteral("\u00FF"), false},
+        {QStringLiteral("\u00FE"), false},
+        {QStringLiteral("\u00EF\u00BB"), false},
+        {QStringLiteral("\u00FFx\u00FE"), false},
+        {QStringLiteral(" \u00FF\u00FE"), false},
+        {QStringLiteral("Caf\u00E9||Folder||/c||0||G||"), false},
+        {QStringLiteral("\u00FE\u00FE"), false},
+        {QString(), false},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines{c.first, QStringLiteral("Notes||Folder||/n||0||G||")};
+        const QByteArray bytes = EncodeTextLines(lines, TTextEncoding::SystemCodePage, EncodeWindows1252);
+        EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF"), c.marked) << c.first.toStdString();
+        if (!c.marked) {
+            std::string plain;
+            ASSERT_TRUE(EncodeWindows1252(lines.join("\r\n").append("\r\n").toStdU16String(), plain));
+            EXPECT_EQ(bytes.toStdString(), plain) << c.first.toStdString();
+        }
+        // What is written reads back as it was.
+        EXPECT_EQ(DecodeTextLines(bytes).Lines, lines) << c.first.toStdString();
+    }
+    // The system's own code page: UTF-8 here, where only U+FEFF reads as a mark.
+    EXPECT_TRUE(EncodeTextLines({QStringLiteral("\uFEFFx")}, TTextEncoding::SystemCodePage).startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(EncodeTextLines({QStringLiteral("\u00FF\u00FE")}, TTextEncoding::SystemCodePage), "\xC3\xBF\xC3\xBE\r\n");
+}
+
+TEST(TextFile, AFolderThatTakesNoNewFileHasItsFilesWrittenInPlace) {
+    TempDir dir;
+    dir.write("Buttons.cfg", "old line\r\n");
+    const QString folder = dir.file("managed");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("managed"));
+    const QString path = folder + "/Buttons.cfg";
+    ASSERT_TRUE(QFile::copy(dir.file("Buttons.cfg"), path));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    {
+        const WithoutRootRights asAUser;
+        // Longer, then shorter than what the file held.
+        WriteTextFile(path, {"a longer first line", "second"}, TTextEncoding::SystemCodePage);
+        EXPECT_EQ(dir.read("managed/Buttons.cfg"), "a longer first line\r\nsecond\r\n");
+        WriteTextFile(path, {"short"}, TTextEncoding::SystemCodePage);
+        EXPECT_EQ(dir.read("managed/Buttons.cfg"), "short\r\n");
+        // A new file cannot be made there at all.
+        EXPECT_THROW(WriteTextFile(folder + "/Settings.cfg", {"x"}, TTextEncoding::SystemCodePage), TFileError);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Buttons.cfg"});
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+TEST(TextFile, WritingInPlaceOnAFullDiskLeavesTheOldFileWholeAndSaysSo) {
+    TinyDisk disk(16 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error();
+    const QStringList oldLines = ButtonLines("Button", 60);
+    const QString path = disk.file("Buttons.cfg");
+    WriteTextFile(path, oldLines, TTextEncoding::SystemCodePage);
+    const QByteArray before = Contents(path);
+    disk.fill(0);
+    ASSERT_EQ(::chmod(QFile::encodeName(disk.path()).constData(), 0555), 0);
+    {
+        const WithoutRootRights asAUser;
+        try {
+            WriteTextFile(path, oldLines + ButtonLines("More", 200), TTextEncoding::SystemCodePage);
+            ADD_FAILURE() << "the write succeeded on a full disk";
+        } catch (const TFileError& error) {
+            EXPECT_TRUE(error.Reason.contains("written in place")) << error.Reason.toStdString();
+            EXPECT_TRUE(error.Reason.contains("No space left on device")) << error.Reason.toStdString();
+            EXPECT_TRUE(error.Reason.endsWith("The file was left as it was.")) << error.Reason.toStdString();
+        }
+        EXPECT_EQ(Contents(path), before);
+        // Writing less takes no new space: that still works.
+        WriteTextFile(path, oldLines.mid(0, 10), TTextEncoding::SystemCodePage);
+        EXPECT_EQ(ReadTextFile(path).Lines, oldLines.mid(0, 10));
+    }
+    ::chmod(QFile::encodeName(disk.path()).constData(), 0755);
+}
+
+TEST(TextFile, StaleTemporaryCopiesOfTheFileAreRemoved) {
+    TempDir dir;
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    struct Case {
+        QString name;
+        bool old;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Buttons.cfg.AbCdEf", true, true},
+        {"Buttons.cfg.qwerty", true, true},
+        {"Buttons.cfg.XyZabc", false, false},  // a save under way elsewhere
+        {"Buttons.cfg", true, false},
+        {"Buttons.cfg.AbCdEfG", true, false},
+        {"Buttons.cfg.AbC-Ef", true, false},
+        {"Buttons.cfg.bak", true, false},
+        {"Settings.cfg.AbCdEf", true, false},
+        {"xButtons.cfg.AbCdEf", true, false},
+    };
+    for (const Case& c : cases) {
+        dir.write(c.name, "x");
+        if (c.old) {
+            QFile f(dir.file(c.name));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Buttons.cfg.Folder"));
+    const timeval times[2] = {{old.toSecsSinceEpoch(), 0}, {old.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(dir.file("Buttons.cfg.Folder")).constData(), times), 0);
+    RemoveStaleCopies(dir.file("Buttons.cfg"));
+    for (const Case& c : cases) EXPECT_EQ(QFileInfo::exists(dir.file(c.name)), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.file("Buttons.cfg.Folder")).isDir());
 }

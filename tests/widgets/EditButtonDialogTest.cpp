@@ -194,6 +194,23 @@ TEST_F(EditButtonDialogTest, AnApplicationButtonShowsTheEntrysNameAndKeepsItsSho
     EXPECT_EQ(dialog.edtApp->text(), "My Tool");  // unreadable: the file's name
 }
 
+TEST_F(EditButtonDialogTest, AnApplicationButtonOnAProgramShowsThePickersName) {
+    const std::pair<QString, QString> cases[] = {
+        {"/opt/app-1.2/run", "run"},       // a dot in a folder name
+        {"/usr/local/bin/.tool", ".tool"},  // a name that is all extension
+        {"/opt/backup.tool", "backup"},
+    };
+    QByteArray lines;
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        lines += QStringLiteral("P%1||App||%2||0||Work||\r\n").arg(i).arg(cases[i].first).toUtf8();
+    Write("Buttons.cfg", lines);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        TfrmEditButton& dialog = OpenEdit(QStringLiteral("P%1").arg(i));
+        EXPECT_EQ(dialog.edtApp->text(), cases[i].second) << cases[i].first.toStdString();
+        dialog.reject();
+    }
+}
+
 TEST_F(EditButtonDialogTest, PickingAFileOrFolderFillsTheTextOnlyWhereItShould) {
     TfrmEditButton& dialog = OpenAdd();
     QString picked;

@@ -245,6 +245,28 @@ TEST_F(SettingsDialogTest, OKStoresTheShownValues) {
     EXPECT_TRUE(file.contains("ButtonStyle=7\r\n"));
 }
 
+TEST_F(SettingsDialogTest, AnAnimationNoItemStandsForIsKeptUnlessTheUserChoosesOne) {
+    store.Load();
+    TfrmSettings dialog(store, screen, skins_, &messages);
+    TSettings settings = config.Settings;
+    settings.DisplayAnimation = 2;  // "Fade in" stays in the box from this showing
+    store.StoreSettings(settings);
+    dialog.show();
+    dialog.hide();
+
+    settings.DisplayAnimation = 7;
+    store.StoreSettings(settings);
+    dialog.show();
+    EXPECT_EQ(dialog.cbxDisplayAnimation->currentIndex(), -1);
+    dialog.btnOKClick();
+    EXPECT_EQ(config.Settings.DisplayAnimation, 7);
+
+    dialog.show();
+    dialog.cbxDisplayAnimation->setCurrentText("Drop down");
+    dialog.btnOKClick();
+    EXPECT_EQ(config.Settings.DisplayAnimation, 1);
+}
+
 TEST_F(SettingsDialogTest, AFontNameTheFileCannotCarryIsRefusedAndNothingIsSaved) {
     store.Load();
     const QByteArray before = Read("Settings.cfg");
