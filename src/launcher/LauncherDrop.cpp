@@ -48,7 +48,9 @@ bool TLauncherDrop::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &main_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:
-        items_ = ReadDropItems(*static_cast<QDropEvent*>(event)->mimeData());
+        // Nothing is read while the drag passes: a file could be slow to
+        // read, or never end.
+        items_ = ReadDropItems(*static_cast<QDropEvent*>(event)->mimeData(), TDropReading::NamesOnly);
         Take(static_cast<QDropEvent*>(event));
         return true;
     case QEvent::DragMove:
@@ -60,6 +62,8 @@ bool TLauncherDrop::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
+        // Now the files are read; what they hold may still refuse the drop.
+        if (!items_.empty()) items_ = ReadDropItems(*drop->mimeData(), TDropReading::Contents);
         if (Take(drop)) {
             const QString group = GroupAt(drop->position().toPoint());
             QTimer::singleShot(0, this, [this, items = items_, group] { Q_EMIT ItemsDropped(items, group); });

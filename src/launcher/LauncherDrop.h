@@ -43,6 +43,6 @@ private:
 
     TfrmMain& main_;
     const TConfigStore& store_;
-    std::vector<TDropItem> items_;  // what the current drag would add
+    std::vector<TDropItem> items_;  // what the current drag would add, as far as its names tell
     QPointer<TfraGroupHeader> marked_;
 };
