@@ -102,9 +102,11 @@ QString BrowserText(const QByteArray& bytes) {
 // Browsers name a dragged link's page: text/x-moz-url and _NETSCAPE_URL
 // hold address and title on alternate lines (Qt gives nothing for the first
 // from some browsers), text/x-moz-url-desc the title of the one link alone.
+const char* const kTitleFormats[] = {"text/x-moz-url", "_NETSCAPE_URL", "text/x-moz-url-desc"};
+
 QHash<QString, QString> PageTitles(const QMimeData& data) {
     QHash<QString, QString> titles;
-    for (const char* format : {"text/x-moz-url", "_NETSCAPE_URL"}) {
+    for (const char* format : {kTitleFormats[0], kTitleFormats[1]}) {
         const QStringList lines = BrowserText(data.data(QLatin1String(format))).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
             const QUrl url(lines[i].trimmed());
@@ -113,7 +115,7 @@ QHash<QString, QString> PageTitles(const QMimeData& data) {
                 titles.insert(AddressText(url), title);
         }
     }
-    const QString title = BrowserText(data.data(QStringLiteral("text/x-moz-url-desc"))).trimmed();
+    const QString title = BrowserText(data.data(QLatin1String(kTitleFormats[2]))).trimmed();
     if (!title.isEmpty() && data.urls().size() == 1 && !titles.contains(AddressText(data.urls().first())))
         titles.insert(AddressText(data.urls().first()), title);
     return titles;
@@ -216,4 +218,14 @@ std::vector<TDropItem> ReadDropItems(const QMimeData& data, TDropReading reading
         items.push_back(*item);
     }
     return items;
+}
+
+std::unique_ptr<QMimeData> CopyDropData(const QMimeData& data) {
+    auto copy = std::make_unique<QMimeData>();
+    if (data.hasUrls()) copy->setUrls(data.urls());
+    if (data.hasText()) copy->setText(data.text());
+    for (const char* format : kTitleFormats)
+        if (const QByteArray bytes = data.data(QLatin1String(format)); !bytes.isEmpty())
+            copy->setData(QLatin1String(format), bytes);
+    return copy;
 }

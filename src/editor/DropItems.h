@@ -5,10 +5,10 @@
 
 #include "config/ButtonList.h"
 
+#include <QMimeData>
 #include <QString>
+#include <memory>
 #include <vector>
-
-class QMimeData;
 
 // One button to add, as the Edit Button dialog's pickers would fill it in.
 struct TDropItem {
@@ -35,6 +35,10 @@ enum class TDropReading {
 // neither a regular file nor a folder, a desktop entry that starts nothing,
 // a location that the Edit Button dialog could not store.
 std::vector<TDropItem> ReadDropItems(const QMimeData& data, TDropReading reading = TDropReading::Contents);
+
+// What the readers use of a drag's data, kept for the drop: by then some
+// systems no longer hand the data out.
+std::unique_ptr<QMimeData> CopyDropData(const QMimeData& data);
 
 // The longest location the Edit Button dialog's boxes hold.
 constexpr qsizetype LongestDropLocation = 32767;
