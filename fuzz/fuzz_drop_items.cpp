@@ -4,7 +4,8 @@
 // harness's folder), text/x-moz-url, _NETSCAPE_URL, text/x-moz-url-desc,
 // the text, then the files DIR/drop.url and DIR/drop.desktop.
 // Every item the drop gives can be stored as the Edit Button dialog stores
-// it, and what the drop takes, the passing drag took too.
+// it, what the drop takes, the passing drag took too, and the data kept
+// from the drag's entry reads as the drag's own.
 #include "FuzzSupport.h"
 
 #include "config/ButtonList.h"
@@ -48,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!items.empty())
         fuzz::Check(ReadDropItems(mime, TDropReading::NamesOnly).size() == items.size(),
                     "the passing drag took what the drop takes");
+    fuzz::Check(ReadDropItems(*CopyDropData(mime)) == items, "the data kept for the drop reads the same");
     return 0;
 }
