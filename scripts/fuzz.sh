@@ -14,7 +14,7 @@ build=${2:-$root/build-sanitize}
 shift $(( $# > 2 ? 2 : $# ))
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
-  harnesses=(fuzz_buttons_file fuzz_settings_file fuzz_scrambler fuzz_twofish fuzz_version fuzz_groups)
+  harnesses=(fuzz_buttons_file fuzz_settings_file fuzz_scrambler fuzz_twofish fuzz_version fuzz_groups fuzz_drop_items)
 fi
 
 "$here/configure-sanitize.sh" "$build"

@@ -8,6 +8,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
 
 TLauncherDrop::TLauncherDrop(TfrmMain& main, const TConfigStore& store) : QObject(&main), main_(main), store_(store) {
@@ -48,7 +49,10 @@ bool TLauncherDrop::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &main_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:
-        items_ = ReadDropItems(*static_cast<QDropEvent*>(event)->mimeData());
+        // Nothing is read while the drag passes: a file could be slow to
+        // read, or never end.
+        data_ = CopyDropData(*static_cast<QDropEvent*>(event)->mimeData());
+        items_ = ReadDropItems(*data_, TDropReading::NamesOnly);
         Take(static_cast<QDropEvent*>(event));
         return true;
     case QEvent::DragMove:
@@ -57,15 +61,19 @@ bool TLauncherDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragLeave:
         Mark(nullptr);
         items_.clear();
+        data_.reset();
         return true;
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
+        // Now the files are read; what they hold may still refuse the drop.
+        if (!items_.empty()) items_ = ReadDropItems(*data_, TDropReading::Contents);
         if (Take(drop)) {
             const QString group = GroupAt(drop->position().toPoint());
             QTimer::singleShot(0, this, [this, items = items_, group] { Q_EMIT ItemsDropped(items, group); });
         }
         Mark(nullptr);
         items_.clear();
+        data_.reset();
         return true;
     }
     default:

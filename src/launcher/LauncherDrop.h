@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QDropEvent;
@@ -43,6 +44,7 @@ private:
 
     TfrmMain& main_;
     const TConfigStore& store_;
-    std::vector<TDropItem> items_;  // what the current drag would add
+    std::unique_ptr<QMimeData> data_;  // the current drag's data
+    std::vector<TDropItem> items_;     // what it would add, as far as its names tell
     QPointer<TfraGroupHeader> marked_;
 };

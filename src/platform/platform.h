@@ -4,6 +4,7 @@
 // (platform/linux or platform/windows). The interface is plain C++ with
 // UTF-16 texts so that the Windows side can be written against Win32 alone.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,15 @@ bool SyncFolder(const Text& folder);
 // Deletes every file (never a folder) that the path or wildcard pattern in
 // its last component names, without asking; true when that succeeded.
 bool DeleteFileSilently(const Text& pathOrPattern);
+
+// At most `limit` bytes from the start of a regular file. False, and no
+// bytes, for anything else (a folder, a pipe, a device) and for a file that
+// cannot be read; a pipe is never waited on.
+bool ReadRegularFile(const Text& path, std::size_t limit, std::string& bytes);
+
+// Shortcut files (desktop entries, Internet shortcuts) are small; of a
+// larger file only this much is read, and it is no shortcut.
+constexpr std::size_t ShortcutFileLimit = 64 * 1024;
 
 // --- Per-user key --------------------------------------------------------
 

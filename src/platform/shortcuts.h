@@ -25,12 +25,17 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// What the desktop shows of a shortcut: its name, and whether it is meant
-// to be listed among the applications at all.
+// What the desktop shows of a shortcut: its name, whether it is meant to be
+// listed among the applications at all, and what starting it does.
 struct ShortcutEntry {
     Text Name;          // the shortcut's file name without extension on Windows,
                         // the entry's localised Name on Linux; empty when unreadable
-    bool Listed = true; // false for entries marked NoDisplay or Hidden, or unreadable
+    bool Listed = true; // false for entries marked NoDisplay or Hidden, meant for
+                        // other desktops (OnlyShowIn, NotShowIn), or unreadable
+    bool Startable = true; // false on Linux for an entry that starts no installed
+                           // program: another Type, a missing program, unreadable
+    Text Address;       // what a link entry (Linux: Type=Link) opens in place of a
+                        // program; empty for every other shortcut
 };
 ShortcutEntry ReadShortcutEntry(const Text& path);
 
@@ -46,5 +51,10 @@ bool ShortcutsAboveApplicationFolders();
 // file with execute permission on Linux. Never on Windows, where only the
 // extension says what is a program.
 bool HasExecutePermission(const Text& path);
+
+// True where a file's extension says what is a program (Windows). False
+// where it does not (Linux): there a program is a file with execute
+// permission that the system can load.
+bool ProgramsKnownByExtension();
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // desktop would open is recorded and no real program starts.
 #include "platform/launch.h"
 
+#include "Pipes.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
 
@@ -211,4 +212,15 @@ TEST_F(LaunchLinux, WhatCannotStartShowsItsFolderAndFails) {
         EXPECT_FALSE(platform::OpenTarget(c.target)) << QString::fromStdU16String(c.target.Location).toStdString();
         EXPECT_EQ(Opened(), QStringList({"folder " + c.shown}));
     }
+}
+
+// Reading a pipe waits for a writer that never comes.
+TEST_F(LaunchLinux, AnEntryThatIsAPipeFailsAtOnce) {
+    QDir().mkpath(dir.file("apps"));
+    const QString pipe = dir.file("apps/pipe.desktop");
+    ASSERT_TRUE(MakePipe(pipe));
+    bool started = true;
+    EXPECT_TRUE(ReturnsWithoutWaiting(
+        {pipe}, [&] { started = platform::OpenTarget({TargetKind::App, T(pipe), {}, false, {}}); }));
+    EXPECT_FALSE(started);
 }

@@ -4,6 +4,7 @@
 #include "editor/AppListModel.h"
 
 #include "AppEntries.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -169,6 +170,34 @@ TEST_F(AppScan, KeepsListedProgramsByTheirShownName) {
     EXPECT_EQ(editor->LinkFilename, System1() + "/editor.desktop");
     EXPECT_TRUE(editor->Image.isNull());
     EXPECT_TRUE(editor->Visible);
+}
+
+// Entries meant for other desktops are left out: the desktops that run
+// are named, most specific first, in XDG_CURRENT_DESKTOP.
+TEST_F(AppScan, EntriesForOtherDesktopsAreLeftOut) {
+    WriteAppEntry(System1(), "all.desktop", "Everywhere", Program("all"));
+    WriteAppEntry(System1(), "xfce.desktop", "Xfce Panel", Program("xfce"), "OnlyShowIn=XFCE;\n");
+    WriteAppEntry(System1(), "ob.desktop", "Openbox Menu", Program("ob"), "OnlyShowIn=LXDE;openbox;\n");
+    WriteAppEntry(System1(), "notgnome.desktop", "Not In GNOME", Program("ng"), "NotShowIn=GNOME;\n");
+    WriteAppEntry(System1(), "ubuntu.desktop", "Ubuntu Only", Program("ub"), "OnlyShowIn=ubuntu;\nNotShowIn=GNOME;\n");
+    struct Case {
+        QByteArray desktops;  // null: not set
+        QStringList listed;
+    } cases[] = {
+        {"openbox", {"Everywhere", "Not In GNOME", "Openbox Menu"}},
+        {"XFCE", {"Everywhere", "Not In GNOME", "Xfce Panel"}},
+        {"GNOME", {"Everywhere"}},
+        // The first desktop that an entry names decides.
+        {"ubuntu:GNOME", {"Everywhere", "Ubuntu Only"}},
+        {"X-Cinnamon:GNOME", {"Everywhere"}},
+        {QByteArray(), {"Everywhere", "Not In GNOME"}},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv desktop("XDG_CURRENT_DESKTOP", c.desktops);
+        TAppList apps;
+        BuildAppList(apps, Folders());
+        EXPECT_EQ(Names(apps), Names(c.listed)) << c.desktops.toStdString();
+    }
 }
 
 TEST_F(AppScan, FirstOfANameWinsInFolderOrderAndOneLevelOfSubfolders) {

@@ -2,6 +2,7 @@
 
 #include "platform/icons.h"
 
+#include "Pipes.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -318,4 +319,18 @@ TEST_F(FileIcons, SmallIconsUseTheSmallMetric) {
     EXPECT_EQ(lists.IconSize, 20);
     EXPECT_EQ(list[0]->PNGImage.size(), QSize(20, 20));
     EXPECT_EQ(list[0]->PNGImage.format(), QImage::Format_RGBA8888);
+}
+
+// A button whose entry is a pipe must not hold the first showing: reading
+// a pipe waits for a writer that never comes.
+TEST_F(FileIcons, AnEntryThatIsAPipeIsNeverWaitedOn) {
+    const QString red = WriteEntry("red.desktop", WriteRedPicture(), "sh -c true");
+    const QString pipe = dir.file("pipe.desktop");
+    ASSERT_TRUE(MakePipe(pipe));
+    TButtonList list;
+    list.push_back(Option(otApp, red));
+    list.push_back(Option(otApp, pipe));
+    TImageLists lists;
+    EXPECT_TRUE(ReturnsWithoutWaiting({pipe}, [&] { FetchAll(list, lists, true, 32, 16); }));
+    EXPECT_TRUE(list[1]->RealLocation.isEmpty());
 }

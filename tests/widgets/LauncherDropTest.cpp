@@ -287,3 +287,27 @@ TEST_F(LauncherDrop, MoveModeRefusesDrops) {
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Read("Buttons.cfg"), kButtons);
 }
+
+// Nothing is read while the drag passes; what the files hold is seen at the
+// drop. A link entry opens the dialog as a website; an entry that starts
+// nothing adds nothing, and the drop is refused.
+TEST_F(LauncherDrop, EntriesAreReadAtTheDrop) {
+    files.write("link.desktop", "[Desktop Entry]\nType=Link\nName=Project\\tPages\nURL=https://pages.example.org/\n");
+    files.write("games.desktop", "[Desktop Entry]\nType=Directory\nName=Games\n");
+    Main();
+    answers = {false};
+    Reply reply = Drag(*FileManagerData({files.file("link.desktop")}), In("Work"));
+    EXPECT_TRUE(reply.enter && reply.move && reply.drop);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "rbnOpenWebsite");
+    EXPECT_EQ(shown[0].location, "https://pages.example.org/");
+    EXPECT_EQ(shown[0].caption, "Project Pages");
+
+    shown.clear();
+    answers = {};
+    reply = Drag(*FileManagerData({files.file("Report.pdf"), files.file("games.desktop")}), In("Work"));
+    EXPECT_TRUE(reply.enter && reply.move);
+    EXPECT_FALSE(reply.drop);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Read("Buttons.cfg"), kButtons);
+}

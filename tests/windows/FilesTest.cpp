@@ -47,6 +47,24 @@ TEST(Files, DeleteOneFileByName) {
 }
 
 // The first start's buttons: each shortcut when present, else its program.
+// Shortcut files are read only this far; what is no file gives nothing.
+TEST(Files, ReadRegularFileReadsAtMostTheLimit) {
+    TempFolder folder;
+    folder.write(L"news.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
+    folder.makeFolder(L"folder.url");
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadRegularFile(T(folder.file(L"news.url")), 18, bytes));
+    EXPECT_EQ(bytes, "[InternetShortcut]");
+    EXPECT_TRUE(platform::ReadRegularFile(T(folder.file(L"news.url")), 1000, bytes));
+    EXPECT_EQ(bytes.size(), 46u);
+    for (const wchar_t* name : {L"folder.url", L"missing.url"}) {
+        bytes = "old";
+        EXPECT_FALSE(platform::ReadRegularFile(T(folder.file(name)), 1000, bytes));
+        EXPECT_TRUE(bytes.empty());
+    }
+    EXPECT_FALSE(platform::ReadRegularFile(u"\\\\.\\pipe\\tabrino-no-such-pipe", 1000, bytes));
+}
+
 TEST(DefaultButtons, ShortcutsWhenPresentProgramsOtherwise) {
     ASSERT_NE(GetFileAttributesW(L"C:\\Windows\\notepad.exe"), INVALID_FILE_ATTRIBUTES);
     ASSERT_NE(GetFileAttributesW(L"C:\\Windows\\explorer.exe"), INVALID_FILE_ATTRIBUTES);

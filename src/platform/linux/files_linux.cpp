@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +33,29 @@ bool SyncFolder(const Text& folder) {
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
+}
+
+bool ReadRegularFile(const Text& path, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    const QByteArray name = QFile::encodeName(Q(path));
+    // Asked before opening, as opening some devices acts on them; asked
+    // again of what was opened, in case the file was replaced meanwhile.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (ok && bytes.size() < limit) {
+        char buffer[16 * 1024];
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = false;
+        if (got <= 0) break;
+        bytes.append(buffer, std::size_t(got));
+    }
+    ::close(fd);
+    if (!ok) bytes.clear();
+    return ok;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // its Icon key names, files and folders show their MIME type's icon.
 #include "platform/icons.h"
 
+#include "platform/linux/desktop_entry_linux.h"
 #include "platform/linux/qt_text.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ QIcon FirstThemeIcon(const QStringList& names) {
 
 // The icon the entry's Icon key names: a theme name or a picture file.
 QIcon ApplicationIcon(const QString& entry) {
-    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(entry).constData());
+    GDesktopAppInfo* info = detail::LoadDesktopApp(entry);
     if (!info) return {};
     QIcon icon;
     GIcon* gicon = g_app_info_get_icon(G_APP_INFO(info));  // owned by info

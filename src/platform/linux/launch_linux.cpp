@@ -19,12 +19,17 @@
 #include <gio/gio.h>
 
 #include <optional>
+#include <string>
 
 namespace platform {
 
 namespace {
 
 bool LaunchEntry(const QString& path) {
+    // GIO would wait forever on a pipe named like an entry; it reads the
+    // file itself, so that the entry knows its own path (%k).
+    std::string probe;
+    if (!ReadRegularFile(detail::T(path), 0, probe)) return false;
     GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
     if (!info) return false;
     const bool started = g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, nullptr);

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
+
 namespace platform {
 
 bool IsFileReadOnly(const Text& path) {
@@ -26,6 +28,27 @@ bool DeleteFileSilently(const Text& pathOrPattern) {
     operation.pFrom = from.c_str();
     operation.fFlags = FOF_FILESONLY | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
     return SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted;
+}
+
+// Only what the file system holds: a folder does not open without backup
+// semantics, and pipes and devices are of another file type.
+bool ReadRegularFile(const Text& path, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    const HANDLE file = CreateFileW(detail::W(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool ok = GetFileType(file) == FILE_TYPE_DISK;
+    while (ok && bytes.size() < limit) {
+        char buffer[16 * 1024];
+        DWORD got = 0;
+        if (!ReadFile(file, buffer, DWORD(std::min(sizeof buffer, limit - bytes.size())), &got, nullptr)) ok = false;
+        if (!ok || got == 0) break;
+        bytes.append(buffer, got);
+    }
+    CloseHandle(file);
+    if (!ok) bytes.clear();
+    return ok;
 }
 
 }  // namespace platform

@@ -167,4 +167,6 @@ bool ShortcutsAboveApplicationFolders() { return true; }
 
 bool HasExecutePermission(const Text&) { return false; }
 
+bool ProgramsKnownByExtension() { return true; }
+
 }  // namespace platform
