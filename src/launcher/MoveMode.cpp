@@ -6,6 +6,8 @@
 #include "launcher/MovePictures.h"
 #include "layout/ButtonLayout.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +28,21 @@ TMoveMode::TMoveMode(QWidget& window, QScrollArea& box, QWidget& content, TButto
     content_.setMouseTracking(true);
     box_.viewport()->installEventFilter(this);
     content_.installEventFilter(this);
+    // After the grid's own handler, which binds the widgets that come into view.
+    connect(box_.verticalScrollBar(), &QScrollBar::valueChanged, this, &TMoveMode::FollowPointer);
+}
+
+void TMoveMode::FollowPointer() {
+    // The scene moves under a pointer that stays still: what it is over now
+    // is pointed at, as if it had moved there.
+    if (!active_ || arranging_) return;
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (under == imgMoveFrom_ || under == panMoveFrom_) return;
+    for (TMoveImage* spacer : spacerImageList_)
+        if (under == spacer) return SpacerImageMouseEnter(spacer);
+    if (auto* button = qobject_cast<QToolButton*>(under); button && button->parentWidget() == &content_)
+        return LauncherButtonMouseEnter(button);
+    ScrollBoxMouseMove();
 }
 
 bool TMoveMode::eventFilter(QObject* watched, QEvent* event) {
@@ -67,7 +84,9 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
 
     box_.setUpdatesEnabled(false);
     grid_.SetHidden(index);
+    arranging_ = true;
     box_.verticalScrollBar()->setValue(0);
+    arranging_ = false;
     // Every header, then one place per button: the scene works on all of
     // them, whether they have a widget or not.
     moveScene_ = TMoveScene();

@@ -108,6 +108,14 @@ class TabrinoTestCase(unittest.TestCase):
         self.processes.append(process)
         return process
 
+    def start_window_manager(self, command):
+        """Starts a window manager and waits until it has taken the screen."""
+        manager = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(manager)
+        running = wait_until(lambda: "window id" in self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout,
+                             10)
+        self.assertTrue(running, f"{command[0]} runs")
+
     def run_tool(self, *args):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
 

@@ -18,16 +18,8 @@ class StayOnTop(TabrinoTestCase):
         super().setUp()
         self.run_tool("xsetroot", "-solid", "#00AA00")
         if self.window_manager:
-            self.start_window_manager()
+            self.start_window_manager(self.window_manager)
         self.write_settings_files("", "Home||Folder||{}||0||My Applications||\r\n".format(self.env["HOME"]))
-
-    def start_window_manager(self):
-        manager = subprocess.Popen(self.window_manager, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        self.processes.append(manager)
-        running = wait_until(lambda: "window id" in self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout,
-                             10)
-        self.assertTrue(running, "the window manager runs")
 
     def panel_shows_whole(self):
         """Every pixel of the strip; the cut corners show whatever lies under it."""
