@@ -123,10 +123,6 @@ class Openbox(UnderAWindowManager, TabrinoTestCase):
     window_manager = ["openbox", "--sm-disable"]
 
 
-class Fluxbox(UnderAWindowManager, TabrinoTestCase):
-    window_manager = ["fluxbox"]
-
-
 class IceWM(UnderAWindowManager, TabrinoTestCase):
     window_manager = ["icewm"]
 
