@@ -33,11 +33,14 @@ TTaskbarPosition DetectTaskbarPosition() {
 }
 
 void KeepOffTaskbar(WindowHandle window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window) return;
+    // The offscreen platform answers for X too, with no connection.
+    auto* x11 = qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
     // Qt's own connection: Qt reads the property when it maps the window
     // and adds its states to ours, so this must reach the server first.
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window) return;
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     std::vector<xcb_atom_t> states;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
