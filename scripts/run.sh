@@ -19,6 +19,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# A bare shell (a fresh machine, a container) has no session folder; Qt
+# wants a private one and warns without it.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tabrino-runtime.XXXXXX")
+  export XDG_RUNTIME_DIR
+  trap 'cleanup; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
 # -displayfd picks a free display number; no fixed number is assumed.
 exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &

@@ -57,14 +57,6 @@ TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messa
     setFocusPolicy(Qt::StrongFocus);
     setFont(OpenSansPixels(13));
 
-    // Armed first, so that the 100 ms run while this window and the dialogs
-    // are being made rather than after them.
-    tmrStartup_ = new QTimer(this);
-    tmrStartup_->setSingleShot(true);
-    tmrStartup_->setInterval(100);
-    connect(tmrStartup_, &QTimer::timeout, this, &TfrmMain::tmrStartupTimer);
-    tmrStartup_->start();
-
     store_.LoadSettings();
     skins_.Activate(config_.Settings.Theme);
 
@@ -127,6 +119,14 @@ TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messa
     connect(trayIcon_, &TTrayIcon::SettingsRequested, this, &TfrmMain::miSettingsClick);
     connect(trayIcon_, &TTrayIcon::AboutRequested, this, &TfrmMain::AboutRequested);
     connect(trayIcon_, &TTrayIcon::ExitRequested, qApp, &QApplication::quit);
+
+    // Armed last: a message box of the loading above runs an event loop,
+    // and the tick needs everything made here.
+    tmrStartup_ = new QTimer(this);
+    tmrStartup_->setSingleShot(true);
+    tmrStartup_->setInterval(100);
+    connect(tmrStartup_, &QTimer::timeout, this, &TfrmMain::tmrStartupTimer);
+    tmrStartup_->start();
 }
 
 TfrmMain::~TfrmMain() {

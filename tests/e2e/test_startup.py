@@ -77,6 +77,23 @@ class StartUp(TabrinoTestCase):
         with open(os.path.join(self.settings_folder, "Settings.cfg"), "rb") as f:
             self.assertEqual(f.read(), b"ColCount=5\r\n")
 
+    def test_a_rejected_setting_is_reported_then_the_tab_shows(self):
+        # The message box runs an event loop while the launcher is being made.
+        for line in ("ColCount=abc", "ColCount=4 ", "ButtonWidth=", "EdgePanelColor=#GG0000", "ButtonFont=Arial",
+                     "HeaderFont=Open Sans,12,[Bold"):
+            with self.subTest(line=line):
+                self.write_settings_files(line + "\r\n", "Tmp||Folder||/tmp||0||My Applications||\r\n")
+                program = self.start()
+                message = wait_until(lambda: self.windows_of_size(lambda g: (g[2], g[3]) != (80, 5)), 10)
+                self.assertTrue(message, "an error box is shown")
+                self.assertFalse(self.edge_panel(), "the box comes before the tab")
+                time.sleep(0.5)  # longer than the start-up tick
+                self.assertIsNone(program.poll(), "the program lives while the box shows")
+                self.key("Return", window=message[0])
+                self.assertTrue(wait_until(self.edge_panel, 10), "then the tab shows")
+                self.assertIsNone(program.poll(), "the program runs on")
+                self._stop_processes()
+
     def test_without_an_x_server_the_program_says_why_and_stops(self):
         env = dict(self.env)
         env.pop("DISPLAY")
