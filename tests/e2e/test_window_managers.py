@@ -103,6 +103,24 @@ class UnderAWindowManager:
                         "the launcher shows over the fullscreen window")
         self.screenshot(os.path.join(self.root, "fullscreen-launcher.png"))
 
+    def panel_covered(self):
+        screen = self.grab()
+        x0, y0, w, h = PANEL
+        return all(screen.pixel(x0 + x, y0 + y) == FULLSCREEN_COLOUR for x in range(w) for y in range(h))
+
+    def test_a_screen_locker_keeps_the_tab_covered(self):
+        """A window past the manager (a screen locker, another program's menu) is never gone over."""
+        self.write_settings_files("DisplayAnimation=None\r\n", "Home||Folder||{}||0||My Applications||\r\n".format(
+            self.env["HOME"]))
+        self.start()
+        self.assertTrue(wait_until(self.edge_panel, 10))
+        self.assertTrue(wait_until(self.panel_shows_whole, 5))
+        locker = subprocess.Popen([FULLSCREEN_WINDOW, "--override-redirect"], env=self.env)
+        self.processes.append(locker)
+        self.assertTrue(wait_until(self.panel_covered, 10), "the locker covers the tab")
+        self.assertFalse(wait_until(lambda: not self.panel_covered(), 2), "the tab stays under the locker")
+        self.screenshot(os.path.join(self.root, "locker.png"))
+
     def test_closing_the_launcher_ends_the_program(self):
         self.write_settings_files("DisplayAnimation=None\r\n", "Home||Folder||{}||0||My Applications||\r\n".format(
             self.env["HOME"]))
