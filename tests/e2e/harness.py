@@ -219,6 +219,24 @@ class TabrinoTestCase(unittest.TestCase):
         self.assertTrue(found)
         self.run_tool("xdotool", "windowfocus", "--sync", found[0])
 
+    def tray_icon(self):
+        """Our icon, embedded in a tray: a window of ours below the root's children; its (x, y, w, h)."""
+        for line in self.run_tool("xwininfo", "-root", "-tree").stdout.splitlines():
+            if '"Tabrino": ("tabrino"' in line and len(line) - len(line.lstrip()) > 5:
+                return self.geometry(line.split()[0])
+        return None
+
+    def choose_in_tray_menu(self, steps):
+        """Opens the tray icon's menu with a right click and chooses the item `steps` down."""
+        icon = wait_until(self.tray_icon, 10)
+        self.assertTrue(icon, "the icon shows in the tray")
+        x, y, w, h = icon
+        self.run_tool("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "3")
+        menu = lambda: [w for w in self.run_tool("xdotool", "search", "--onlyvisible", "--class", "tabrino").stdout.split()
+                        if self.geometry(w)[3] > 60]
+        self.assertTrue(wait_until(menu, 5), "the tray menu opens")
+        self.key(*["Down"] * steps, "Return")
+
     def screenshot(self, path):
         self.run_tool("import", "-window", "root", path)
         return path

@@ -46,6 +46,30 @@ class StayOnTop(TabrinoTestCase):
         self.assertTrue(wait_until(self.panel_shows_whole, 5), "the panel is raised over the other window")
 
 
+class AboutWithoutAWindowManager(TabrinoTestCase):
+    def test_a_window_laid_over_the_panel_while_about_shows_goes_under_it_when_about_closes(self):
+        self.run_tool("xsetroot", "-solid", "#00AA00")
+        tray = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request"],
+                                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(tray)
+        self.write_settings_files("", "Home||Folder||{}||0||My Applications||\r\n".format(self.env["HOME"]))
+        self.start()
+        self.assertTrue(wait_until(self.edge_panel, 10))
+        self.choose_in_tray_menu(3)  # Show Tabrino, Settings, About
+        self.assertTrue(wait_until(lambda: self.visible_windows("About Tabrino"), 5), "About opens")
+
+        cover = subprocess.Popen(["xmessage", "-name", "cover", "-geometry", "400x100+800+0", "cover"], env=self.env)
+        self.processes.append(cover)
+        self.assertTrue(wait_until(lambda: self.visible_windows("cover"), 5))
+        self.assertTrue(wait_until(lambda: self.grab().pixel(1100, 60) != ROOT, 5))
+        self.assertFalse(wait_until(lambda: StayOnTop.panel_shows_whole(self), 1),
+                         "the panel is left under it while About shows")
+        self.key("Escape")
+        self.assertTrue(wait_until(lambda: not self.visible_windows("About Tabrino"), 5), "About closes")
+        self.assertTrue(wait_until(lambda: StayOnTop.panel_shows_whole(self), 5),
+                        "the panel goes over the window once About closes")
+
+
 class StayOnTopUnderAWindowManager(StayOnTop):
     window_manager = ["openbox", "--sm-disable"]
 
