@@ -86,7 +86,6 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
     grid_.SetHidden(index);
     arranging_ = true;
     box_.verticalScrollBar()->setValue(0);
-    arranging_ = false;
     // Every header, then one place per button: the scene works on all of
     // them, whether they have a widget or not.
     moveScene_ = TMoveScene();
@@ -116,6 +115,7 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
     window_.resize(window_.width() + moveGrowth_, window_.height());
     box_.resize(box_.width() + moveGrowth_, box_.height());
 
+    arranging_ = false;
     Q_EMIT Entered();
     box_.setUpdatesEnabled(true);
 }
@@ -151,6 +151,7 @@ void TMoveMode::FreeSpacerImages() {
 }
 
 void TMoveMode::LauncherButtonMouseEnter(QToolButton* button) {
+    if (arranging_) return;
     if (entered_ >= 0) imgMoveFromMouseLeave();
     imgMoveFrom_->Tag = 0;
     const int target = ButtonIndexOfControl(buttons_, button);
@@ -166,6 +167,7 @@ void TMoveMode::LauncherButtonMouseEnter(QToolButton* button) {
 }
 
 void TMoveMode::SpacerImageMouseEnter(TMoveImage* spacer) {
+    if (arranging_) return;
     if (entered_ >= 0 || imgMoveFrom_->Tag == 1) imgMoveFromMouseLeave();
     if (!active_) return;
     panMoveFrom_->move(spacer->pos());

@@ -86,7 +86,8 @@ private:
     int entered_ = -1;   // the list index of the button the preview is on, or -1
     bool active_ = false;
     bool movingButton_ = false;
-    // The move scrolls the box itself while it sets the scene up.
+    // While the scene is set up: the box scrolls and widgets show under a
+    // pointer that has not moved, and the scene is not ready to point at.
     bool arranging_ = false;
     int movedToIndex_ = 0;
     QString movedToGroup_;
