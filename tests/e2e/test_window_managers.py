@@ -145,5 +145,14 @@ class IceWM(UnderAWindowManager, TabrinoTestCase):
     window_manager = ["icewm"]
 
 
+class Fluxbox(UnderAWindowManager, TabrinoTestCase):
+    """fluxbox puts a window where it likes when it maps; the launcher is put back."""
+    window_manager = ["fluxbox"]
+
+    @unittest.skip("fluxbox keeps a fullscreen window above the launcher; the README says so")
+    def test_the_tab_stays_above_a_fullscreen_window_and_opens_the_launcher_over_it(self):
+        pass
+
+
 if __name__ == "__main__":
     unittest.main()
