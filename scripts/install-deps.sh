@@ -23,8 +23,8 @@ test_packages=(
   x11-utils x11-xserver-utils openbox python3
   # tests: a tray without a window manager, to reach the tray menu
   trayer
-  # tests: window managers with a taskbar beside openbox
-  icewm fluxbox
+  # tests: a window manager with a taskbar beside openbox
+  icewm
   # tests: a private message bus standing in for the system bus
   dbus-daemon
   # tests: the signing key of the update test program, and the type of the

@@ -219,6 +219,12 @@ class TabrinoTestCase(unittest.TestCase):
         self.assertTrue(found)
         self.run_tool("xdotool", "windowfocus", "--sync", found[0])
 
+    def default_panel_shows_whole(self):
+        """Every pixel of the default strip (at offset 50 on 1920 × 1080); the cut corners show whatever lies under it."""
+        screen = self.grab()
+        return all(screen.pixel(920 + x, y) == default_strip_pixel(x, y, None)
+                   for x in range(80) for y in range(5) if default_strip_pixel(x, y, None) is not None)
+
     def tray_icon(self):
         """Our icon, embedded in a tray: a window of ours below the root's children; its (x, y, w, h)."""
         for line in self.run_tool("xwininfo", "-root", "-tree").stdout.splitlines():

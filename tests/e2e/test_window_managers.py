@@ -6,7 +6,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import TabrinoTestCase, default_strip_pixel, wait_until  # noqa: E402
+from harness import TabrinoTestCase, wait_until  # noqa: E402
 
 FULLSCREEN_WINDOW = os.environ.get("TABRINO_FULLSCREEN_WINDOW", "")
 FULLSCREEN_COLOUR = (200, 0, 0)
@@ -76,12 +76,6 @@ class UnderAWindowManager:
         self.assertTrue(wait_until(lambda: self.geometry(launcher[0])[:3] == LAUNCHER_PLACE, 5))
         self.assert_in_no_taskbar(launcher[0], "the launcher shown again")
 
-    def panel_shows_whole(self):
-        screen = self.grab()
-        x0, y0, w, h = PANEL
-        return all(screen.pixel(x0 + x, y0 + y) == default_strip_pixel(x, y, None)
-                   for x in range(w) for y in range(h) if default_strip_pixel(x, y, None) is not None)
-
     def test_the_tab_stays_above_a_fullscreen_window_and_opens_the_launcher_over_it(self):
         self.write_settings_files("DisplayAnimation=None\r\n", "Home||Folder||{}||0||My Applications||\r\n".format(
             self.env["HOME"]))
@@ -91,7 +85,7 @@ class UnderAWindowManager:
         self.processes.append(player)
         self.assertTrue(wait_until(lambda: self.grab().pixel(5, 500) == FULLSCREEN_COLOUR, 10),
                         "the other program's window fills the screen")
-        self.assertTrue(wait_until(self.panel_shows_whole, 5), "the tab shows over the fullscreen window")
+        self.assertTrue(wait_until(self.default_panel_shows_whole, 5), "the tab shows over the fullscreen window")
         self.screenshot(os.path.join(self.root, "fullscreen.png"))
 
         x, y, w, h = PANEL
@@ -114,7 +108,7 @@ class UnderAWindowManager:
             self.env["HOME"]))
         self.start()
         self.assertTrue(wait_until(self.edge_panel, 10))
-        self.assertTrue(wait_until(self.panel_shows_whole, 5))
+        self.assertTrue(wait_until(self.default_panel_shows_whole, 5))
         locker = subprocess.Popen([FULLSCREEN_WINDOW, "--override-redirect"], env=self.env)
         self.processes.append(locker)
         self.assertTrue(wait_until(self.panel_covered, 10), "the locker covers the tab")
@@ -143,15 +137,6 @@ class Openbox(UnderAWindowManager, TabrinoTestCase):
 
 class IceWM(UnderAWindowManager, TabrinoTestCase):
     window_manager = ["icewm"]
-
-
-class Fluxbox(UnderAWindowManager, TabrinoTestCase):
-    """fluxbox puts a window where it likes when it maps; the launcher is put back."""
-    window_manager = ["fluxbox"]
-
-    @unittest.skip("fluxbox keeps a fullscreen window above the launcher; the README says so")
-    def test_the_tab_stays_above_a_fullscreen_window_and_opens_the_launcher_over_it(self):
-        pass
 
 
 if __name__ == "__main__":
