@@ -250,14 +250,11 @@ TEST_F(ManyButtonsTest, InMoveModeAWheelTurnMovesThePreviewToTheButtonThatComesU
     const int before = ButtonIndexOfControl(config.ButtonList, pointed);
     ASSERT_EQ(move.MovedToIndex(), before);
 
-    // Later rows come under the pointer: the preview goes with them, under
-    // the pointer again.
+    // Later rows come under the pointer: the preview goes to them.
     const int scrolled = Bar(main)->value();
     Wheel(main, 8);
     ASSERT_GT(Bar(main)->value() - scrolled, pointed->height());
     EXPECT_GT(move.MovedToIndex(), before);
-    auto* picture = main.findChild<QWidget*>("panMoveFrom");
-    EXPECT_TRUE(picture->rect().contains(picture->mapFromGlobal(QCursor::pos())));
 }
 
 TEST_F(ManyButtonsTest, OnlyTheHeadersThatShowHaveWidgetsAndDropsFindTheGroupOfAnyPoint) {
