@@ -21,6 +21,10 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # tests: driving the X server and reading its pixels
   x11-utils x11-xserver-utils openbox python3
+  # tests: a tray without a window manager, to reach the tray menu
+  trayer
+  # tests: a window manager with a taskbar beside openbox
+  icewm
   # tests: a private message bus standing in for the system bus
   dbus-daemon
   # tests: the signing key of the update test program, and the type of the

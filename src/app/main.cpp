@@ -77,9 +77,11 @@ int main(int argc, char** argv) {
         });
         std::unique_ptr<TfrmAbout> frmAbout;
         frmHover.IsAboutVisible = [&frmAbout] { return frmAbout && frmAbout->isVisible(); };
-        QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmMain, [&frmAbout, &screen] {
+        QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmMain, [&frmAbout, &screen, &frmHover] {
             if (!frmAbout) frmAbout = std::make_unique<TfrmAbout>(screen);
-            if (!frmAbout->isVisible()) frmAbout->exec();
+            if (frmAbout->isVisible()) return;
+            frmAbout->exec();
+            frmHover.AboutClosed();
         });
         TfrmEditButton frmEditButton(store, screen, messages);
         wire(frmEditButton);

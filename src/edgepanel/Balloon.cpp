@@ -1,6 +1,7 @@
 #include "edgepanel/Balloon.h"
 
 #include "edgepanel/BalloonShape.h"
+#include "edgepanel/PanelWindow.h"
 #include "ui/EdgePanelImage.h"
 #include "ui/Fonts.h"
 
@@ -53,7 +54,7 @@ QFont BoldOpenSans(int pixels) {
 }  // namespace
 
 TfrmBalloon::TfrmBalloon(QWidget* owner, const QWidget& hover, platform::TTaskbarPosition taskbar, int ppi)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(owner, PanelWindowFlags()),
       hover_(hover),
       taskbar_(taskbar),
       ppi_(ppi) {
@@ -66,7 +67,12 @@ TfrmBalloon::TfrmBalloon(QWidget* owner, const QWidget& hover, platform::TTaskba
     lblMsg1->setObjectName(QStringLiteral("lblMsg1"));
     lblMsg2 = new TBalloonText(QStringLiteral("Click on the edge panel to display it."), OpenSansPixels(13), this);
     lblMsg2->setObjectName(QStringLiteral("lblMsg2"));
+    // Past the window manager, nothing else keeps it above the others.
+    if (windowFlags() & Qt::BypassWindowManagerHint)
+        stayOnTop_ = std::make_unique<platform::StayOnTop>([this] { return isVisible(); }, [this] { raise(); });
 }
+
+TfrmBalloon::~TfrmBalloon() = default;
 
 void TfrmBalloon::showEvent(QShowEvent* event) {
     const TBalloonGeometry g =
@@ -76,6 +82,7 @@ void TfrmBalloon::showEvent(QShowEvent* event) {
     setGeometry(g.Window);
     ShapeBalloon();
     raise();
+    if (stayOnTop_) stayOnTop_->Watch(winId());
     QWidget::showEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/EdgePanelImage.h"
 #include "edgepanel/EdgePanelPlacement.h"
+#include "edgepanel/PanelWindow.h"
 #include "ui/ScreenContext.h"
 
 #include <QDragEnterEvent>
@@ -10,7 +11,7 @@
 #include <QScreen>
 
 TfrmHover::TfrmHover(const TScreenContext& screen, const TSettings& settings)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, PanelWindowFlags()),
       screen_(screen),
       settings_(settings) {
     setObjectName(QStringLiteral("frmHover"));
@@ -61,6 +62,10 @@ void TfrmHover::ResumeRepaint() {
 
 void TfrmHover::SettingsChanged() {
     if (settings_.EdgePanelColor != drawnColor_) RepaintEdgePanel();
+}
+
+void TfrmHover::AboutClosed() {
+    if (StayOnTopWanted()) raise();
 }
 
 void TfrmHover::showEvent(QShowEvent* event) {

@@ -39,6 +39,9 @@ public Q_SLOTS:
     void ResumeRepaint();
     // New settings: a new colour shows at once.
     void SettingsChanged();
+    // The About dialog closed: a window laid over the panel meanwhile, which
+    // it was not raised over then, goes under it now.
+    void AboutClosed();
 
 Q_SIGNALS:
     // Clicked or pointed at, as the settings ask, while showing.

@@ -4,6 +4,8 @@
 #include "layout/VisibleCells.h"
 #include "ui/LauncherButton.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -160,4 +162,18 @@ void TButtonGrid::Refresh() {
         }
     for (size_t index : wanted)
         if (!buttons_[index]->Button) Bind(FreeSlot(), index);
+    MarkPointer();
+}
+
+void TButtonGrid::MarkPointer() {
+    // A widget moved by a scroll or a new place, or bound to another
+    // button, keeps the hover state it had until the pointer moves: what
+    // lies under the pointer now decides it.
+    QWidget* under = content_.isVisible() ? QApplication::widgetAt(QCursor::pos()) : nullptr;
+    for (TSlot& slot : slots_) {
+        const bool over = slot.Index >= 0 && under && (under == slot.Widget || slot.Widget->isAncestorOf(under));
+        if (slot.Widget->testAttribute(Qt::WA_UnderMouse) == over) continue;
+        slot.Widget->setAttribute(Qt::WA_UnderMouse, over);
+        slot.Widget->update();
+    }
 }

@@ -74,6 +74,8 @@ private:
     void Bind(TSlot& slot, size_t index);
     TSlot& FreeSlot();
     void RefreshHeaders(const QRect& area);
+    // Gives the hover look to the widget under the pointer alone.
+    void MarkPointer();
 
     QScrollArea& box_;
     QWidget& content_;

@@ -21,14 +21,17 @@
 #include "platform/icons.h"
 #include "platform/mouse_hook.h"
 #include "platform/power.h"
+#include "platform/taskbar.h"
 #include "ui/Fonts.h"
 #include "ui/ProductIcon.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QScrollBar>
@@ -96,8 +99,12 @@ TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messa
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive) ApplicationEventsDeactivate();
     });
-    connect(qApp, &QGuiApplication::screenAdded, this, &TfrmMain::ScreensChanged);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        WatchScreen(screen);
+        ScreensChanged();
+    });
     connect(qApp, &QGuiApplication::screenRemoved, this, &TfrmMain::ScreensChanged);
+    for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
     mouseLogger_ = std::make_unique<platform::MouseHook>([this](int x, int y) { MouseLoggerMouseMove(QPoint(x, y)); });
     platform::ListenForPowerEvents([this] {
         if (hover_) hover_->ResumeRepaint();
@@ -333,6 +340,11 @@ void TfrmMain::FreeBalloon() {
     balloon_ = nullptr;
 }
 
+void TfrmMain::WatchScreen(QScreen* screen) {
+    // A monitor that changes its resolution or place stays the same screen.
+    connect(screen, &QScreen::geometryChanged, this, &TfrmMain::ScreensChanged);
+}
+
 void TfrmMain::ScreensChanged() {
     // A monitor came or went: place everything again on the monitor under
     // the pointer, so that nothing is left off-screen.
@@ -349,6 +361,34 @@ void TfrmMain::LauncherButtonClick(QObject* button) {
     if (action.Kind == TButtonClickKind::Ignore) return;
     HideTabrino();
     PerformButtonClickAction(action, messages_);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        platform::KeepOffTaskbar(winId());
+        placedAt_ = pos();
+        placeAgain_ = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event) {
+    // Some window managers (fluxbox) put a window that maps where they
+    // like; moved once more after mapping, it stays where it was put. Only
+    // once a showing, so as not to fight one that insists.
+    if (event->spontaneous() && placeAgain_ && isVisible() && event->pos() != placedAt_) {
+        placeAgain_ = false;
+        move(placedAt_);
+    }
+    QWidget::moveEvent(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    // Closing the launcher (Alt+F4, a window list's "Close") ends the
+    // program, as "Exit" does; hidden alone, it would leave no tab to come
+    // back by.
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) QApplication::quit();
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 class IMessages;
+class QScreen;
 class QTimer;
 class QToolButton;
 class TBottomBar;
@@ -99,6 +100,9 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void tmrStartupTimer();
@@ -106,6 +110,7 @@ private:
     void ApplicationEventsDeactivate();
     void FreeBalloon();
     void ScreensChanged();
+    void WatchScreen(QScreen* screen);
     // Switches the mouse hook on while the launcher is hidden. It serves
     // only to see the pointer enter another monitor, so with one monitor it
     // stays off and costs nothing.
@@ -155,4 +160,8 @@ private:
     int maxScreenWidth_ = 0;
     int oldPixelsPerInch_ = 96;
     int actualFormWidth_ = 0;
+    // Where the window was put for its showing, and whether a window
+    // manager that placed it elsewhere is still to be corrected.
+    QPoint placedAt_;
+    bool placeAgain_ = false;
 };

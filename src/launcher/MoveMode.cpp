@@ -6,6 +6,8 @@
 #include "launcher/MovePictures.h"
 #include "layout/ButtonLayout.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +28,21 @@ TMoveMode::TMoveMode(QWidget& window, QScrollArea& box, QWidget& content, TButto
     content_.setMouseTracking(true);
     box_.viewport()->installEventFilter(this);
     content_.installEventFilter(this);
+    // After the grid's own handler, which binds the widgets that come into view.
+    connect(box_.verticalScrollBar(), &QScrollBar::valueChanged, this, &TMoveMode::FollowPointer);
+}
+
+void TMoveMode::FollowPointer() {
+    // The scene moves under a pointer that stays still: what it is over now
+    // is pointed at, as if it had moved there.
+    if (!active_ || arranging_) return;
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (under == imgMoveFrom_ || under == panMoveFrom_) return;
+    for (TMoveImage* spacer : spacerImageList_)
+        if (under == spacer) return SpacerImageMouseEnter(spacer);
+    if (auto* button = qobject_cast<QToolButton*>(under); button && button->parentWidget() == &content_)
+        return LauncherButtonMouseEnter(button);
+    ScrollBoxMouseMove();
 }
 
 bool TMoveMode::eventFilter(QObject* watched, QEvent* event) {
@@ -67,6 +84,7 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
 
     box_.setUpdatesEnabled(false);
     grid_.SetHidden(index);
+    arranging_ = true;
     box_.verticalScrollBar()->setValue(0);
     // Every header, then one place per button: the scene works on all of
     // them, whether they have a widget or not.
@@ -97,6 +115,7 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
     window_.resize(window_.width() + moveGrowth_, window_.height());
     box_.resize(box_.width() + moveGrowth_, box_.height());
 
+    arranging_ = false;
     Q_EMIT Entered();
     box_.setUpdatesEnabled(true);
 }
@@ -132,6 +151,7 @@ void TMoveMode::FreeSpacerImages() {
 }
 
 void TMoveMode::LauncherButtonMouseEnter(QToolButton* button) {
+    if (arranging_) return;
     if (entered_ >= 0) imgMoveFromMouseLeave();
     imgMoveFrom_->Tag = 0;
     const int target = ButtonIndexOfControl(buttons_, button);
@@ -147,6 +167,7 @@ void TMoveMode::LauncherButtonMouseEnter(QToolButton* button) {
 }
 
 void TMoveMode::SpacerImageMouseEnter(TMoveImage* spacer) {
+    if (arranging_) return;
     if (entered_ >= 0 || imgMoveFrom_->Tag == 1) imgMoveFromMouseLeave();
     if (!active_) return;
     panMoveFrom_->move(spacer->pos());

@@ -44,6 +44,8 @@ public:
     void imgMoveFromMouseLeave();
     void ScrollBoxMouseMove();
     void imgMoveFromClick();
+    // The box scrolled: the place under the pointer is pointed at anew.
+    void FollowPointer();
 
     const std::vector<TMoveImage*>& SpacerImages() const { return spacerImageList_; }
     // The widget of the button the preview is on, or null.
@@ -84,6 +86,9 @@ private:
     int entered_ = -1;   // the list index of the button the preview is on, or -1
     bool active_ = false;
     bool movingButton_ = false;
+    // While the scene is set up: the box scrolls and widgets show under a
+    // pointer that has not moved, and the scene is not ready to point at.
+    bool arranging_ = false;
     int movedToIndex_ = 0;
     QString movedToGroup_;
     // The headers' and buttons' places before the move began; the scene's

@@ -97,6 +97,29 @@ TEST_F(StayOnTopUnderX, NotRaisedWhileUnwanted) {
     EXPECT_TRUE(IsAbove(cover.winId(), tab.winId()));
 }
 
+// A screen locker, or another program's menu, goes past any window manager
+// and must stay over the tab while it shows.
+TEST_F(StayOnTopUnderX, NotRaisedOverAnotherProgramsOverrideRedirectWindow) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    const Window locker = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1280, 1024, 0, CopyFromParent,
+                                        InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapRaised(display, locker);
+    XSync(display, False);
+    EXPECT_TRUE(RunUntil([&] { return IsAbove(locker, tab.winId()); }));
+    RunFor(500);
+    EXPECT_TRUE(IsAbove(locker, tab.winId()));
+    // A managed window raised over the tab while the locker shows leaves
+    // both where they are.
+    LayTheCoverOverTheTab();
+    RunFor(500);
+    EXPECT_TRUE(IsAbove(locker, tab.winId()));
+    XDestroyWindow(display, locker);
+    XCloseDisplay(display);
+}
+
 TEST(RaisePacing, RaisesCloserThanTheIntervalArePutOff) {
     struct Case {
         std::int64_t since;

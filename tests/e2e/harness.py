@@ -108,6 +108,14 @@ class TabrinoTestCase(unittest.TestCase):
         self.processes.append(process)
         return process
 
+    def start_window_manager(self, command):
+        """Starts a window manager and waits until it has taken the screen."""
+        manager = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(manager)
+        running = wait_until(lambda: "window id" in self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout,
+                             10)
+        self.assertTrue(running, f"{command[0]} runs")
+
     def run_tool(self, *args):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
 
@@ -210,6 +218,30 @@ class TabrinoTestCase(unittest.TestCase):
         found = wait_until(lambda: self.visible_windows("other"), 5)
         self.assertTrue(found)
         self.run_tool("xdotool", "windowfocus", "--sync", found[0])
+
+    def default_panel_shows_whole(self):
+        """Every pixel of the default strip (at offset 50 on 1920 × 1080); the cut corners show whatever lies under it."""
+        screen = self.grab()
+        return all(screen.pixel(920 + x, y) == default_strip_pixel(x, y, None)
+                   for x in range(80) for y in range(5) if default_strip_pixel(x, y, None) is not None)
+
+    def tray_icon(self):
+        """Our icon, embedded in a tray: a window of ours below the root's children; its (x, y, w, h)."""
+        for line in self.run_tool("xwininfo", "-root", "-tree").stdout.splitlines():
+            if '"Tabrino": ("tabrino"' in line and len(line) - len(line.lstrip()) > 5:
+                return self.geometry(line.split()[0])
+        return None
+
+    def choose_in_tray_menu(self, steps):
+        """Opens the tray icon's menu with a right click and chooses the item `steps` down."""
+        icon = wait_until(self.tray_icon, 10)
+        self.assertTrue(icon, "the icon shows in the tray")
+        x, y, w, h = icon
+        self.run_tool("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "3")
+        menu = lambda: [w for w in self.run_tool("xdotool", "search", "--onlyvisible", "--class", "tabrino").stdout.split()
+                        if self.geometry(w)[3] > 60]
+        self.assertTrue(wait_until(menu, 5), "the tray menu opens")
+        self.key(*["Down"] * steps, "Return")
 
     def screenshot(self, path):
         self.run_tool("import", "-window", "root", path)

@@ -5,7 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import TabrinoTestCase, default_strip_pixel, wait_until  # noqa: E402
+from harness import TabrinoTestCase, wait_until  # noqa: E402
 
 ROOT = (0, 170, 0)
 PANEL = (920, 0, 80, 5)  # the default strip at offset 50 on 1920 × 1080
@@ -18,30 +18,15 @@ class StayOnTop(TabrinoTestCase):
         super().setUp()
         self.run_tool("xsetroot", "-solid", "#00AA00")
         if self.window_manager:
-            self.start_window_manager()
+            self.start_window_manager(self.window_manager)
         self.write_settings_files("", "Home||Folder||{}||0||My Applications||\r\n".format(self.env["HOME"]))
-
-    def start_window_manager(self):
-        manager = subprocess.Popen(self.window_manager, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        self.processes.append(manager)
-        running = wait_until(lambda: "window id" in self.run_tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout,
-                             10)
-        self.assertTrue(running, "the window manager runs")
-
-    def panel_shows_whole(self):
-        """Every pixel of the strip; the cut corners show whatever lies under it."""
-        screen = self.grab()
-        x0, y0, w, h = PANEL
-        return all(screen.pixel(x0 + x, y0 + y) == default_strip_pixel(x, y, None)
-                   for x in range(w) for y in range(h) if default_strip_pixel(x, y, None) is not None)
 
     def test_a_window_laid_over_the_panel_goes_under_it(self):
         self.start()
         panel = wait_until(self.edge_panel, 10)
         self.assertTrue(panel, "the edge panel shows")
         self.assertEqual(self.geometry(panel[0]), PANEL)
-        self.assertTrue(wait_until(self.panel_shows_whole, 5))
+        self.assertTrue(wait_until(self.default_panel_shows_whole, 5))
 
         # Another program's window, mapped on top of everything over the panel.
         cover = subprocess.Popen(["xmessage", "-name", "cover", "-geometry", "400x100+800+0", "cover"], env=self.env)
@@ -51,7 +36,31 @@ class StayOnTop(TabrinoTestCase):
         # The cover shows where it is not over the panel …
         self.assertTrue(wait_until(lambda: self.grab().pixel(1100, 60) != ROOT, 5))
         # … and the panel shows whole over it.
-        self.assertTrue(wait_until(self.panel_shows_whole, 5), "the panel is raised over the other window")
+        self.assertTrue(wait_until(self.default_panel_shows_whole, 5), "the panel is raised over the other window")
+
+
+class AboutWithoutAWindowManager(TabrinoTestCase):
+    def test_a_window_laid_over_the_panel_while_about_shows_goes_under_it_when_about_closes(self):
+        self.run_tool("xsetroot", "-solid", "#00AA00")
+        tray = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request"],
+                                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(tray)
+        self.write_settings_files("", "Home||Folder||{}||0||My Applications||\r\n".format(self.env["HOME"]))
+        self.start()
+        self.assertTrue(wait_until(self.edge_panel, 10))
+        self.choose_in_tray_menu(3)  # Show Tabrino, Settings, About
+        self.assertTrue(wait_until(lambda: self.visible_windows("About Tabrino"), 5), "About opens")
+
+        cover = subprocess.Popen(["xmessage", "-name", "cover", "-geometry", "400x100+800+0", "cover"], env=self.env)
+        self.processes.append(cover)
+        self.assertTrue(wait_until(lambda: self.visible_windows("cover"), 5))
+        self.assertTrue(wait_until(lambda: self.grab().pixel(1100, 60) != ROOT, 5))
+        self.assertFalse(wait_until(self.default_panel_shows_whole, 1),
+                         "the panel is left under it while About shows")
+        self.key("Escape")
+        self.assertTrue(wait_until(lambda: not self.visible_windows("About Tabrino"), 5), "About closes")
+        self.assertTrue(wait_until(self.default_panel_shows_whole, 5),
+                        "the panel goes over the window once About closes")
 
 
 class StayOnTopUnderAWindowManager(StayOnTop):

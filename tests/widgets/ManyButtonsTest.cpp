@@ -10,10 +10,14 @@
 #include "SettingsFolderFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -54,6 +58,49 @@ protected:
         }
         std::sort(shown.begin(), shown.end());
         return shown;
+    }
+
+    // The pointer moved onto the button widget nearest the middle of the
+    // box, as the window system reports it; that widget.
+    TLauncherButton* PointAtTheMiddle(TfrmMain& main) {
+        QWidget* viewport = main.findChild<QScrollArea*>("ScrollBox")->viewport();
+        const QPoint middle = viewport->mapToGlobal(viewport->rect().center());
+        TLauncherButton* nearest = nullptr;
+        for (TLauncherButton* widget : main.findChildren<TLauncherButton*>())
+            if (widget->isVisible() && (!nearest || (widget->mapToGlobal(widget->rect().center()) - middle).manhattanLength() <
+                                                        (nearest->mapToGlobal(nearest->rect().center()) - middle).manhattanLength()))
+                nearest = widget;
+        if (!nearest) return nullptr;
+        const QPoint global = nearest->mapToGlobal(nearest->rect().center());
+        QCursor::setPos(global);
+        // Two moves: the first brings the pointer into the window.
+        QTest::mouseMove(main.windowHandle(), main.mapFromGlobal(global) - QPoint(1, 1));
+        QTest::mouseMove(main.windowHandle(), main.mapFromGlobal(global));
+        return nearest;
+    }
+
+    // A wheel turned over the box where the pointer is, by whole notches.
+    void Wheel(TfrmMain& main, int notches) {
+        QWidget* viewport = main.findChild<QScrollArea*>("ScrollBox")->viewport();
+        const QPoint global = QCursor::pos();
+        QWheelEvent wheel(viewport->mapFromGlobal(global), global, QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
+
+    // The shown button widget under the pointer, by the widgets' places.
+    TLauncherButton* UnderPointer(TfrmMain& main) {
+        for (TLauncherButton* widget : main.findChildren<TLauncherButton*>())
+            if (widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()))) return widget;
+        return nullptr;
+    }
+
+    // The widgets that show the hover look: the one under the pointer alone.
+    void ExpectHoverOnlyUnderThePointer(TfrmMain& main, const char* when) {
+        TLauncherButton* under = UnderPointer(main);
+        for (TLauncherButton* widget : main.findChildren<TLauncherButton*>())
+            EXPECT_EQ(widget->testAttribute(Qt::WA_UnderMouse), widget == under && !widget->isHidden())
+                << when << ": " << widget->toolTip().toStdString();
     }
 };
 
@@ -160,6 +207,54 @@ TEST_F(ManyButtonsTest, MoveModeOnAScrolledGridMovesTheChosenButtonBeforeTheOneP
     const QList<QByteArray> lines = Read("Buttons.cfg").split('\n');
     EXPECT_EQ(lines[kCount - 2], QStringLiteral("b%1||Folder||/missing/%1||0||B||\r").arg(moving).toUtf8());
     ShownButtons(main);
+}
+
+TEST_F(ManyButtonsTest, AfterAScrollOrACancelledMoveOnlyTheButtonUnderThePointerLooksPointedAt) {
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    Bar(main)->setValue(Bar(main)->maximum() / 4);
+    TLauncherButton* pointed = PointAtTheMiddle(main);
+    ASSERT_NE(pointed, nullptr);
+    ASSERT_TRUE(pointed->testAttribute(Qt::WA_UnderMouse));
+
+    // Each notch moves the rows under a pointer that stays still.
+    for (int notches : {1, 3, -2}) {
+        Wheel(main, notches);
+        ExpectHoverOnlyUnderThePointer(main, "after a wheel turn");
+    }
+    ASSERT_NE(UnderPointer(main), nullptr);
+
+    // A move scrolls the box to its start; cancelled, the buttons go back.
+    main.popButtonPopup(qobject_cast<QToolButton*>(UnderPointer(main)));
+    main.miMoveButtonClick();
+    auto& move = *main.findChild<TMoveMode*>();
+    ASSERT_TRUE(move.Active());
+    ExpectHoverOnlyUnderThePointer(main, "in move mode");
+    main.findChild<QToolButton*>("sbCancelMove")->click();
+    ASSERT_FALSE(move.Active());
+    ExpectHoverOnlyUnderThePointer(main, "after the cancel");
+}
+
+TEST_F(ManyButtonsTest, InMoveModeAWheelTurnMovesThePreviewToTheButtonThatComesUnderThePointer) {
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false, false, false);
+    main.show();
+    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.miMoveButtonClick();
+    auto& move = *main.findChild<TMoveMode*>();
+    ASSERT_TRUE(move.Active());
+    Bar(main)->setValue(Bar(main)->maximum() / 4);
+    TLauncherButton* pointed = PointAtTheMiddle(main);
+    ASSERT_NE(pointed, nullptr);
+    const int before = ButtonIndexOfControl(config.ButtonList, pointed);
+    ASSERT_EQ(move.MovedToIndex(), before);
+
+    // Later rows come under the pointer: the preview goes to them.
+    const int scrolled = Bar(main)->value();
+    Wheel(main, 8);
+    ASSERT_GT(Bar(main)->value() - scrolled, pointed->height());
+    EXPECT_GT(move.MovedToIndex(), before);
 }
 
 TEST_F(ManyButtonsTest, OnlyTheHeadersThatShowHaveWidgetsAndDropsFindTheGroupOfAnyPoint) {

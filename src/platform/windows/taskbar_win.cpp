@@ -22,4 +22,6 @@ TTaskbarPosition DetectTaskbarPosition() {
                                        GetSystemMetrics(SM_CXSCREEN));
 }
 
+void KeepOffTaskbar(WindowHandle) {}
+
 }  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/linux/stacking_linux.h"
+
+#include <gtest/gtest.h>
+
+using platform::detail::MayRaiseOver;
+using platform::detail::TStackedWindow;
+
+namespace {
+
+constexpr std::uint32_t kMask = 0x1FFFFF;
+constexpr std::uint32_t kOurs = 0x0400001;  // client 0x0400000
+constexpr std::uint32_t kOurMenu = 0x0400007;
+constexpr std::uint32_t kOther = 0x0600003;  // another program
+
+TStackedWindow Tab() { return {kOurs, 920, 0, 80, 5, true, true, false}; }
+
+TStackedWindow Window(std::uint32_t id, int x, int y, int w, int h, bool overrideRedirect, bool viewable = true,
+                      bool holdsClient = false) {
+    return {id, x, y, w, h, viewable, overrideRedirect, holdsClient};
+}
+
+}  // namespace
+
+TEST(MayRaiseOver, OnlyOverWhatAWindowManagerStacks) {
+    struct Case {
+        const char* what;
+        std::vector<TStackedWindow> stack;
+        bool may;
+    };
+    const Case cases[] = {
+        {"a managed fullscreen window over it", {Tab(), Window(kOther, 0, 0, 1920, 1080, false)}, true},
+        {"a screen locker over it", {Tab(), Window(kOther, 0, 0, 1920, 1080, true)}, false},
+        {"a locker over a managed window over it",
+         {Tab(), Window(kOther, 0, 0, 1920, 1080, false), Window(kOther + 1, 0, 0, 1920, 1080, true)}, false},
+        {"another program's menu across it", {Tab(), Window(kOther, 950, 2, 200, 300, true)}, false},
+        {"a menu beside it", {Tab(), Window(kOther, 1000, 0, 200, 300, true)}, true},
+        {"a menu just below it", {Tab(), Window(kOther, 900, 5, 200, 300, true)}, true},
+        {"a locker below it", {Window(kOther, 0, 0, 1920, 1080, true), Tab()}, true},
+        {"a locker that is not mapped", {Tab(), Window(kOther, 0, 0, 1920, 1080, true, false)}, true},
+        {"a manager's override-redirect frame", {Tab(), Window(kOther, 0, 0, 1920, 1080, true, true, true)}, true},
+        {"a window of our own", {Tab(), Window(kOurMenu, 900, 0, 300, 300, true)}, true},
+        {"ours not in the stack", {Window(kOther, 0, 0, 1920, 1080, false)}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MayRaiseOver(c.stack, kOurs, kMask), c.may) << c.what;
+}
+
+TEST(MayRaiseOver, WithoutAClientMaskOnlyTheWindowItselfIsOurs) {
+    EXPECT_FALSE(MayRaiseOver({Tab(), Window(kOurMenu, 900, 0, 300, 300, true)}, kOurs, 0));
+}
