@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -228,6 +229,19 @@ TEST_F(MainWindowTest, TheTrayIconShowsTheLauncherOnASingleActivationOnLinux) {
         Q_EMIT tray->activated(reason);
         EXPECT_EQ(main.isVisible(), shows) << reason;
     }
+}
+
+TEST_F(MainWindowTest, AMonitorChangingItsGeometryInPlacePlacesTheLauncherAgain) {
+    Write("Settings.cfg", "DisplayAnimation=None\r\n");
+    Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
+    TfrmMain main(store, screen, messages);
+    main.DisplayTabrino();
+    const QPoint place = main.pos();
+    main.move(place + QPoint(300, 200));
+    // A new resolution: the same screen, a new geometry.
+    QScreen* monitor = QGuiApplication::primaryScreen();
+    Q_EMIT monitor->geometryChanged(monitor->geometry());
+    EXPECT_EQ(main.pos(), place);
 }
 
 TEST(ShowAnimationWindow, TellsWhenTheWholeWindowShows) {
