@@ -8,6 +8,7 @@
 #include "updates/UpdateThreads.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 TUpdateNotice::TUpdateNotice(QWidget* bar, IMessages& messages, QObject* parent)
@@ -36,7 +37,17 @@ void TUpdateNotice::StartCheck() {
     webUpdateThread_->start(QThread::LowestPriority);
 }
 
+namespace {
+
+// "Tabrino114" of ".../Tabrino114_900.deb": which version a download is.
+QString DownloadedVersion(const QString& path) { return QFileInfo(path).fileName().section(QLatin1Char('_'), 0, 0); }
+
+}  // namespace
+
 void TUpdateNotice::ReportDownloadReady(const QString& path) {
+    // Handed over once, the package is the package installer's business for
+    // the rest of this run: the next checks find it again, but say nothing.
+    if (!handedOverVersion_.isEmpty() && DownloadedVersion(path) == handedOverVersion_) return;
     updateDownloadFile_ = path;
     Offer(true);
 }
@@ -60,6 +71,7 @@ void TUpdateNotice::lblUpdate2LinkClick() {
         return;
     case TInstallerStart::HandedOver:
         // The package installer replaces the files; this run goes on until the next start.
+        handedOverVersion_ = DownloadedVersion(updateDownloadFile_);
         Offer(false);
         return;
     case TInstallerStart::NoInstaller:

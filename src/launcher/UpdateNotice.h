@@ -48,6 +48,7 @@ private:
     QLabel* lblUpdate2_ = nullptr;
     std::unique_ptr<TWebUpdateThread> webUpdateThread_;
     QString updateDownloadFile_;
+    QString handedOverVersion_;
     bool offered_ = false;
     bool suppressed_ = false;
 };

@@ -2,6 +2,9 @@
 
 #include "generated/Version.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace {
 
 // Removes every character with code 32 or below at both ends.
@@ -47,12 +50,20 @@ bool WebVersionGreater(QString WebVersion, QString CurrentVersion) {
     return false;
 }
 
-bool IsSafeVersionText(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'/' || u == u'\\' || u == u':') return false;
-        if (u == u' ' || u == u'\t' || u == u'\r' || u == u'\n') continue;
-        if (u < 32 || u == 127 || c.category() == QChar::Other_Control) return false;
+bool IsVersionText(const QString& text) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}(\\.[0-9]{1,9}){0,3}")));
+    return pattern.match(TrimControls(text)).hasMatch();
+}
+
+int CompareVersions(const QString& a, const QString& b) {
+    const QStringList left = TrimControls(a).split(QLatin1Char('.'));
+    const QStringList right = TrimControls(b).split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < qMax(left.size(), right.size()); ++i) {
+        // Nine digits fit an int.
+        const int l = i < left.size() ? left[i].toInt() : 0;
+        const int r = i < right.size() ? right[i].toInt() : 0;
+        if (l != r) return l < r ? -1 : 1;
     }
-    return true;
+    return 0;
 }
