@@ -12,7 +12,7 @@
 #include <QLabel>
 
 TUpdateNotice::TUpdateNotice(QWidget* bar, IMessages& messages, QObject* parent)
-    : QObject(parent), messages_(messages) {
+    : QObject(parent), messages_(messages), publicKey_(ReleasePublicKey()) {
     lblUpdate1_ = new QLabel(QStringLiteral("New update available."), bar);
     lblUpdate1_->setObjectName(QStringLiteral("lblUpdate1"));
     lblUpdate1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -65,7 +65,7 @@ void TUpdateNotice::Offer(bool offered) {
 
 void TUpdateNotice::lblUpdate2LinkClick() {
     const QString parameters = InstallerParameters(QString::fromStdU16String(platform::GetProgramFolder()));
-    switch (StartVerifiedInstaller(updateDownloadFile_, parameters, ReleasePublicKey())) {
+    switch (StartVerifiedInstaller(updateDownloadFile_, parameters, publicKey_)) {
     case TInstallerStart::Started:
         Q_EMIT InstallerStarted();
         return;

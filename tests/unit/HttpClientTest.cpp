@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,5 +94,80 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"HeadRefused", "setup.exe", FailureCase::kHead, 0, true, false},
                       FailureCase{"Cancelled", "setup.exe", FailureCase::kGetToFile, 1 << 20, false, true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// Where a hostile server may send a request, and what comes of it.
+TEST_F(HttpClientTest, RedirectsStayOnTheFirstHostAndPortAndAreFewAndNeverDowngraded) {
+    UpdateServer server(served());
+    UpdateServer other(served(), true);
+    ASSERT_TRUE(server.started() && other.started());
+    const QString file = QStringLiteral("version.txt");
+    struct Case {
+        const char* what;
+        QString url;
+        bool followed;
+    } cases[] = {
+        {"to the same server", server.redirectTo(server.url(file)), true},
+        {"five in a row", server.url(file, QStringLiteral("hops/5")), true},
+        {"six in a row", server.url(file, QStringLiteral("hops/6")), false},
+        {"to another port", server.redirectTo(other.url(file)), false},
+        {"to another host name", server.redirectTo(QString(server.url(file)).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"))), false},
+        {"to a local file", server.redirectTo(QStringLiteral("file:///etc/passwd")), false},
+    };
+    const auto http = CreateHttpClient(THttpSettings{});
+    for (const Case& c : cases) {
+        QByteArray body;
+        EXPECT_EQ(http->GetText(c.url, 1024, body), c.followed) << c.what;
+        if (c.followed) EXPECT_EQ(body, "1.1.4\n") << c.what;
+        qint64 length = 0;
+        EXPECT_EQ(http->Head(c.url, length), c.followed) << c.what;
+    }
+}
+
+TEST(HttpRedirects, HttpsStaysHttpsAndOnlyTheStepUpMayChangeThePort) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    } cases[] = {
+        {"https://u.example/a", "https://u.example/b", true},
+        {"https://u.example/a", "http://u.example/b", false},
+        {"https://u.example/a", "https://u.example:8443/b", false},
+        {"https://u.example/a", "https://U.EXAMPLE/b", true},
+        {"https://u.example/a", "https://other.example/b", false},
+        {"http://u.example/a", "https://u.example/b", true},
+        {"http://u.example:8080/a", "http://u.example:8081/b", false},
+        {"http://u.example/a", "ftp://u.example/b", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RedirectAllowed(QUrl(QString::fromLatin1(c.from)), QUrl(QString::fromLatin1(c.to))), c.allowed)
+            << c.from << " -> " << c.to;
+}
+
+TEST_F(HttpClientTest, SlowAndEndlessBodiesEnd) {
+    UpdateServer server(served());
+    ASSERT_TRUE(server.started());
+    QByteArray body;
+    THttpSettings deadline;
+    deadline.TotalTimeoutMs = 1500;
+    EXPECT_FALSE(CreateHttpClient(deadline)->GetText(server.url(QStringLiteral("version.txt"), QStringLiteral("trickle-all")), 1024, body));
+
+    THttpSettings rate;
+    rate.MinBytesPerSecond = 1024;
+    rate.MinRateWindowMs = 1500;
+    EXPECT_FALSE(CreateHttpClient(rate)->GetText(server.url(QStringLiteral("setup.exe"), QStringLiteral("trickle")), 1 << 20, body));
+
+    const auto http = CreateHttpClient(THttpSettings{});
+    qint64 kept = 0;
+    EXPECT_FALSE(http->GetTo(server.url(QStringLiteral("setup.exe"), QStringLiteral("endless")), 30000,
+                             [&kept](const char*, qint64 bytes) {
+                                 kept += bytes;
+                                 return true;
+                             }));
+    EXPECT_TRUE(http->LastBodyTooLarge());
+    EXPECT_LE(kept, 30000);
+    // A body that fits is not too large.
+    EXPECT_TRUE(http->GetText(server.url(QStringLiteral("version.txt")), 1024, body));
+    EXPECT_FALSE(http->LastBodyTooLarge());
+}
 
 }  // namespace
