@@ -3,7 +3,11 @@
 #include "TempDir.h"
 #include "UpdateServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <QFile>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -169,5 +173,55 @@ TEST_F(HttpClientTest, SlowAndEndlessBodiesEnd) {
     EXPECT_TRUE(http->GetText(server.url(QStringLiteral("version.txt")), 1024, body));
     EXPECT_FALSE(http->LastBodyTooLarge());
 }
+
+#ifndef _WIN32
+// Ended (or only a zombie left) within ten seconds.
+bool ProcessEnds(qint64 pid) {
+    for (int i = 0; i < 200; ++i) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) return true;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0 || line.mid(close + 2, 1) == "Z") return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+// The program killed in the middle of a request does not leave its helper behind.
+TEST_F(HttpClientTest, TheHelperEndsWithItsParent) {
+    UpdateServer server(served());
+    ASSERT_TRUE(server.started());
+    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/tabrino-http");
+    ASSERT_TRUE(QFile::exists(helper));
+    root.write(QStringLiteral("url"), server.url(QStringLiteral("setup.exe"), QStringLiteral("trickle")).toUtf8() + "\n");
+    QProcess parent;
+    parent.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("\"$0\" get 1000000 5000 8000 8192 agent '' $$ < \"$1\" > /dev/null & echo $!; wait"),
+                  helper, root.file(QStringLiteral("url"))});
+    ASSERT_TRUE(parent.waitForReadyRead(5000));
+    const qint64 pid = parent.readLine().trimmed().toLongLong();
+    ASSERT_GT(pid, 0);
+    QElapsedTimer timer;
+    timer.start();
+    while (!server.requests().contains(QStringLiteral("GET /trickle/setup.exe")) && timer.elapsed() < 10000)
+        QThread::msleep(20);
+    ASSERT_TRUE(server.requests().contains(QStringLiteral("GET /trickle/setup.exe")));
+    parent.kill();
+    parent.waitForFinished();
+    EXPECT_TRUE(ProcessEnds(pid));
+
+    // A helper whose parent is not the one it is told of does nothing.
+    QProcess orphan;
+    orphan.start(helper, {QStringLiteral("get"), QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("8000"),
+                          QStringLiteral("8192"), QStringLiteral("agent"), QString(), QStringLiteral("1")});
+    orphan.write(server.url(QStringLiteral("version.txt")).toUtf8() + "\n");
+    orphan.closeWriteChannel();
+    ASSERT_TRUE(orphan.waitForFinished(10000));
+    EXPECT_EQ(orphan.exitCode(), 2);
+    EXPECT_EQ(server.requests().count(QStringLiteral("GET /version.txt")), 0);
+}
+#endif
 
 }  // namespace
