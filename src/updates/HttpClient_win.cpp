@@ -155,8 +155,14 @@ private:
         std::vector<char> buffer(size_t(qMax(settings_.ReceiveBufferBytes, 1)));
         for (;;) {
             if (Cancelled() || clock.Expired(body.Received)) return false;
+            // Waits only for the next bytes, however few, so that a body
+            // trickled in is measured as it comes.
+            DWORD available = 0;
+            if (!WinHttpQueryDataAvailable(request.get(), &available)) return false;
+            if (available == 0) return true;
             DWORD read = 0;
-            if (!WinHttpReadData(request.get(), buffer.data(), DWORD(buffer.size()), &read)) return false;
+            if (!WinHttpReadData(request.get(), buffer.data(), DWORD(qMin<size_t>(available, buffer.size())), &read))
+                return false;
             if (read == 0) return true;
             if (!body.Append(buffer.data(), qint64(read))) return false;
         }

@@ -121,7 +121,9 @@ TEST_F(HttpClientTest, RedirectsStayOnTheFirstHostAndPortAndAreFewAndNeverDowngr
     for (const Case& c : cases) {
         QByteArray body;
         EXPECT_EQ(http->GetText(c.url, 1024, body), c.followed) << c.what;
-        if (c.followed) EXPECT_EQ(body, "1.1.4\n") << c.what;
+        if (c.followed) {
+            EXPECT_EQ(body, "1.1.4\n") << c.what;
+        }
         qint64 length = 0;
         EXPECT_EQ(http->Head(c.url, length), c.followed) << c.what;
     }

@@ -156,7 +156,7 @@ TEST(UpdateNotice, APackageGoesToAPackageInstallerOnceAndItsNoticeDoesNotReturn)
     QElapsedTimer timer;
     timer.start();
     while (!QFile::exists(installer) && timer.elapsed() < 10000) QThread::msleep(20);
-    ASSERT_TRUE(QFile::exists(installer)) << "the package installer was started";
+    ASSERT_TRUE(QFile::exists(installer)) << "the package installer was started; " << messages.warnings.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(root.read(QStringLiteral("test-package-installer.txt")), QFile::encodeName(path) + "\n");
     EXPECT_FALSE(QFile::exists(viewer)) << "not the archive viewer";
     EXPECT_TRUE(messages.warnings.isEmpty());
