@@ -131,7 +131,9 @@ TEST(UpdateNotice, APackageGoesToAPackageInstallerOnceAndItsNoticeDoesNotReturn)
     const QString installer = handler(QStringLiteral("test-package-installer"), "System;PackageManager;");
     QFile mimeapps(config + QStringLiteral("/mimeapps.list"));
     ASSERT_TRUE(mimeapps.open(QIODevice::WriteOnly));
-    mimeapps.write("[Default Applications]\napplication/vnd.debian.binary-package=test-archive-viewer.desktop\n");
+    mimeapps.write("[Default Applications]\napplication/vnd.debian.binary-package=test-archive-viewer.desktop\n"
+                   "[Added Associations]\napplication/vnd.debian.binary-package="
+                   "test-archive-viewer.desktop;test-package-installer.desktop;\n");
     mimeapps.close();
 
     // A verified download, as the download thread leaves it.
