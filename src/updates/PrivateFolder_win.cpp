@@ -247,11 +247,8 @@ bool TPrivateFolder::Replace(const QString& name, const QByteArray& bytes) const
     TPrivateFile file = Create(temporary);
     bool ok = file.IsOpen() && file.Write(bytes.constData(), bytes.size()) && FlushFileBuffers(H(file.handle_));
     file.Close();
-    const std::wstring from = Wide(FilePath(temporary));
-    const std::wstring to = Wide(FilePath(name));
-    // Where the system will not rename over the old file, it goes first.
-    ok = ok && (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
-                (Remove(name) && MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)));
+    ok = ok && MoveFileExW(Wide(FilePath(temporary)).c_str(), Wide(FilePath(name)).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok) Remove(temporary);
     return ok;
 }

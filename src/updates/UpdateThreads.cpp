@@ -87,8 +87,9 @@ void TWebUpdateThread::StartDownload() {
 
 bool TWebUpdateThread::AcceptAsNewestSeen(const TUpdateManifest& manifest) {
     QByteArray text;
-    const TPrivateFile file = folder_.OpenForReading(kSeenFile);
-    const TSeenManifest seen = ParseSeenManifest(file.ReadAll(kManifestLimit, text) ? text : QByteArray());
+    // Read and closed before it is replaced: Windows renames nothing over an open file.
+    const bool read = folder_.OpenForReading(kSeenFile).ReadAll(kManifestLimit, text);
+    const TSeenManifest seen = ParseSeenManifest(read ? text : QByteArray());
     if (!IsNotOlderThanSeen(manifest, seen)) return false;
     if (seen.Version != manifest.Version || seen.Date != manifest.Date)
         return folder_.Replace(kSeenFile, SeenManifestText({manifest.Version, manifest.Date}));
