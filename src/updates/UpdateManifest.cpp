@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QRegularExpression>
 
 namespace {
 
@@ -29,10 +28,25 @@ bool ReadFields(const QByteArray& text, QMap<QByteArray, QByteArray>& fields) {
     return true;
 }
 
-bool Matches(const char* pattern, const QByteArray& value) {
-    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)))
-        .match(QString::fromLatin1(value))
-        .hasMatch();
+// Whether a value has a shape: '9' stands for a decimal digit, 'f' for a
+// lower-case hexadecimal digit, any other character for itself. By hand, not
+// with QRegularExpression, for the reason IsExactVersionText gives.
+bool HasShape(const QByteArray& value, const QByteArray& shape) {
+    if (value.size() != shape.size()) return false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const bool digit = c >= '0' && c <= '9';
+        const bool matches = shape[i] == '9'   ? digit
+                             : shape[i] == 'f' ? digit || (c >= 'a' && c <= 'f')
+                                               : c == shape[i];
+        if (!matches) return false;
+    }
+    return true;
+}
+
+// A byte count without leading zeros, at most twelve digits.
+bool IsLength(const QByteArray& value) {
+    return !value.isEmpty() && value.size() <= 12 && value[0] != '0' && HasShape(value, QByteArray(value.size(), '9'));
 }
 
 }  // namespace
@@ -48,8 +62,8 @@ bool ReadSignedManifest(const QByteArray& text, const QByteArray& signatureBase6
     const QByteArray length = fields.value("length");
     const QByteArray sha256 = fields.value("sha256");
     const QByteArray date = fields.value("date");
-    if (!Matches("[0-9]{1,9}(\\.[0-9]{1,9}){0,3}", version) || !Matches("[1-9][0-9]{0,11}", length) ||
-        !Matches("[0-9a-f]{64}", sha256) || !Matches("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z", date))
+    if (!IsExactVersionText(QString::fromLatin1(version)) || !IsLength(length) ||
+        !HasShape(sha256, QByteArray(64, 'f')) || !HasShape(date, "9999-99-99T99:99:99Z"))
         return false;
     TUpdateManifest read;
     read.Version = QString::fromLatin1(version);

@@ -38,6 +38,11 @@ struct TUpdateSources {
 class IHttpClient;
 class TDownloadThread;
 
+// What runs on these threads uses no thread_local object with a destructor
+// (QRegularExpression keeps one): MinGW frees such an object's storage before
+// its destructor runs when the thread ends, and the crash there left the
+// process unable to exit.
+
 class TWebUpdateThread : public QThread {
 public:
     // Lives on the user-interface thread; reports arrive there.

@@ -2,7 +2,6 @@
 
 #include "generated/Version.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -50,11 +49,21 @@ bool WebVersionGreater(QString WebVersion, QString CurrentVersion) {
     return false;
 }
 
-bool IsVersionText(const QString& text) {
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,9}(\\.[0-9]{1,9}){0,3}")));
-    return pattern.match(TrimControls(text)).hasMatch();
+// Checked by hand, not with QRegularExpression: the update threads call this,
+// and a match leaves a thread_local behind whose destructor MinGW runs on
+// already freed storage when the thread ends.
+bool IsExactVersionText(const QString& text) {
+    const QStringList numbers = text.split(QLatin1Char('.'));
+    if (numbers.size() > 4) return false;
+    for (const QString& number : numbers) {
+        if (number.isEmpty() || number.size() > 9) return false;
+        for (const QChar c : number)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    }
+    return true;
 }
+
+bool IsVersionText(const QString& text) { return IsExactVersionText(TrimControls(text)); }
 
 int CompareVersions(const QString& a, const QString& b) {
     const QStringList left = TrimControls(a).split(QLatin1Char('.'));

@@ -20,6 +20,8 @@ bool WebVersionGreater(QString WebVersion, QString CurrentVersion);
 // at most nine digits each. Anything else a server sends is no version: it
 // would otherwise choose part of a file name, an address and a message.
 bool IsVersionText(const QString& text);
+// The same for a text taken exactly as it is, without trimming.
+bool IsExactVersionText(const QString& text);
 
 // Compares two version texts over all their numbers (missing ones count as
 // 0): negative, zero or positive. Both must pass IsVersionText.
