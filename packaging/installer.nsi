@@ -5,6 +5,8 @@
 ;   /DIR="<program folder>" /SP /VERYSILENT -update
 ; /DIR= sets the folder, /VERYSILENT shows nothing, /SP changes nothing, and
 ; -update waits until the running Tabrino has ended, then starts the new one.
+; The installer runs with administrator rights, Tabrino never does: it is
+; started as a child of the desktop's shell, whose user and rights it gets.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -36,8 +38,9 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 Kestrovin"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Tabrino.exe"
+!define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Start Tabrino"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartTabrinoAsUser
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -101,6 +104,51 @@ Function WaitForTabrinoToEnd
   ${Loop}
 FunctionEnd
 
+; Starts Tabrino as the user of the desktop, not with this installer's rights:
+; CreateProcess with the desktop shell's process as the parent, whose token
+; the new process then gets. Without a desktop shell (none runs, or it cannot
+; be opened) the program is started the plain way.
+Function StartTabrinoAsUser
+  System::Call 'user32::GetShellWindow() p .r0'
+  StrCpy $4 0
+  ${If} $0 P<> 0
+    System::Call 'user32::GetWindowThreadProcessId(p r0, *i .r1)'
+    ; PROCESS_CREATE_PROCESS
+    System::Call 'kernel32::OpenProcess(i 0x0080, i 0, i r1) p .r2'
+    ${If} $2 P<> 0
+      System::Call 'kernel32::InitializeProcThreadAttributeList(p 0, i 1, i 0, *p .r3)'
+      System::Alloc $3
+      Pop $5
+      System::Call 'kernel32::InitializeProcThreadAttributeList(p r5, i 1, i 0, *p r3) i .r6'
+      System::Call '*(p r2) p .r7'
+      ; PROC_THREAD_ATTRIBUTE_PARENT_PROCESS
+      System::Call 'kernel32::UpdateProcThreadAttribute(p r5, i 0, p 0x00020000, p r7, p 8, p 0, p 0) i .r8'
+      ; STARTUPINFOEXW of the 64-bit layout (112 bytes, padding spelled out).
+      System::Call '*(i 112, i 0, p 0, p 0, p 0, i 0, i 0, i 0, i 0, i 0, i 0, i 0, i 0, &i2 0, &i2 0, i 0, p 0, p 0, p 0, p 0, p r5) p .r9'
+      System::Call '*(p 0, p 0, i 0, i 0) p .R5'
+      ${If} $6 <> 0
+      ${AndIf} $8 <> 0
+        ; EXTENDED_STARTUPINFO_PRESENT
+        System::Call 'kernel32::CreateProcessW(w "$INSTDIR\Tabrino.exe", w `"$INSTDIR\Tabrino.exe"`, p 0, p 0, i 0, i 0x00080000, p 0, w "$INSTDIR", p r9, p R5) i .r4'
+        ${If} $4 <> 0
+          System::Call '*$R5(p .R6, p .R7)'
+          System::Call 'kernel32::CloseHandle(p R6)'
+          System::Call 'kernel32::CloseHandle(p R7)'
+        ${EndIf}
+        System::Call 'kernel32::DeleteProcThreadAttributeList(p r5)'
+      ${EndIf}
+      System::Free $R5
+      System::Free $9
+      System::Free $7
+      System::Free $5
+      System::Call 'kernel32::CloseHandle(p r2)'
+    ${EndIf}
+  ${EndIf}
+  ${If} $4 == 0
+    Exec '"$INSTDIR\Tabrino.exe"'
+  ${EndIf}
+FunctionEnd
+
 Section "Tabrino"
   SetRegView 64
   ${If} $Update == 1
@@ -131,7 +179,7 @@ Section "Tabrino"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 
   ${If} $Update == 1
-    Exec '"$INSTDIR\Tabrino.exe"'
+    Call StartTabrinoAsUser
   ${EndIf}
 SectionEnd
 

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Makes a release: the Windows installer TabrinoSetup<V>.exe and the Debian
 # package tabrino_<version>_amd64.deb, each with its .sig beside it (the raw
-# ed25519 signature in base64, as the program checks it). The programs trust
-# the public half of the key that signs them, for their own next update.
+# ed25519 signature in base64), and for each the signed manifest that the
+# programs read to learn of it: TabrinoSetup.manifest and
+# tabrino_amd64.manifest, each with its .sig (product, version, file name,
+# length, SHA-256 and date, see src/updates/UpdateManifest.h). The programs
+# trust the public half of the key that signs them, for their own next update.
 #
 #   scripts/make-release.sh [options] VERSION PRIVATE_KEY.pem [OUT_FOLDER] [-- CMAKE_ARGS...]
 #     --only windows|linux   make one of the two
@@ -31,7 +34,7 @@ if [ $# -ge 3 ] && [ "$3" != -- ]; then out=$3; shift; fi
 shift 2
 [ "${1:-}" = -- ] && shift
 extra=("$@")
-if [[ ! $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]]; then
+if [[ ! $version =~ ^[0-9]{1,9}\.[0-9]{1,9}\.[0-9]{1,9}$ ]]; then
   echo "make-release: VERSION must be three numbers with dots, like 1.1.4" >&2
   exit 2
 fi
@@ -53,6 +56,16 @@ sign() {
   echo "$1.sig"
 }
 
+# The manifest of a release file under the name the programs ask for, signed.
+manifest() {
+  local file=$1 name=$2 length sha
+  length=$(stat -c %s "$file")
+  sha=$(sha256sum "$file" | cut -d ' ' -f 1)
+  printf 'product=Tabrino\nversion=%s\nfile=%s\nlength=%s\nsha256=%s\ndate=%s\n' \
+    "$version" "$(basename "$file")" "$length" "$sha" "$(date -u +%Y-%m-%dT%H:%M:%SZ)" >"$out/$name"
+  sign "$out/$name"
+}
+
 # The native build: the Linux program and the tools the Windows build runs.
 if [ "$only" != windows ] || [ ! -x "$native/src/cipher/tabrino_encipher_texts" ]; then
   if [ ! -f "$native/build.ninja" ]; then
@@ -68,6 +81,7 @@ if [ "$only" != windows ]; then
   deb=$out/tabrino_${version}_amd64.deb
   cp "$native/package/tabrino_${version}_amd64.deb" "$deb"
   sign "$deb"
+  manifest "$deb" tabrino_amd64.manifest
 fi
 if [ "$only" != linux ]; then
   "$root/scripts/build-windows-app.sh" "$native" "$windows" -- "${settings[@]}" >/dev/null
@@ -75,4 +89,5 @@ if [ "$only" != linux ]; then
   setup=$out/TabrinoSetup${version//./}.exe
   cp "$windows/TabrinoSetup${version//./}.exe" "$setup"
   sign "$setup"
+  manifest "$setup" TabrinoSetup.manifest
 fi

@@ -8,10 +8,11 @@
 #include "updates/UpdateThreads.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 TUpdateNotice::TUpdateNotice(QWidget* bar, IMessages& messages, QObject* parent)
-    : QObject(parent), messages_(messages) {
+    : QObject(parent), messages_(messages), publicKey_(ReleasePublicKey()) {
     lblUpdate1_ = new QLabel(QStringLiteral("New update available."), bar);
     lblUpdate1_->setObjectName(QStringLiteral("lblUpdate1"));
     lblUpdate1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -36,7 +37,17 @@ void TUpdateNotice::StartCheck() {
     webUpdateThread_->start(QThread::LowestPriority);
 }
 
+namespace {
+
+// "Tabrino114" of ".../Tabrino114_900.deb": which version a download is.
+QString DownloadedVersion(const QString& path) { return QFileInfo(path).fileName().section(QLatin1Char('_'), 0, 0); }
+
+}  // namespace
+
 void TUpdateNotice::ReportDownloadReady(const QString& path) {
+    // Handed over once, the package is the package installer's business for
+    // the rest of this run: the next checks find it again, but say nothing.
+    if (!handedOverVersion_.isEmpty() && DownloadedVersion(path) == handedOverVersion_) return;
     updateDownloadFile_ = path;
     Offer(true);
 }
@@ -54,12 +65,13 @@ void TUpdateNotice::Offer(bool offered) {
 
 void TUpdateNotice::lblUpdate2LinkClick() {
     const QString parameters = InstallerParameters(QString::fromStdU16String(platform::GetProgramFolder()));
-    switch (StartVerifiedInstaller(updateDownloadFile_, parameters, ReleasePublicKey())) {
+    switch (StartVerifiedInstaller(updateDownloadFile_, parameters, publicKey_)) {
     case TInstallerStart::Started:
         Q_EMIT InstallerStarted();
         return;
     case TInstallerStart::HandedOver:
         // The package installer replaces the files; this run goes on until the next start.
+        handedOverVersion_ = DownloadedVersion(updateDownloadFile_);
         Offer(false);
         return;
     case TInstallerStart::NoInstaller:

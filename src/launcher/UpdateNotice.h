@@ -2,6 +2,7 @@
 // The update notice of the bottom bar: the background version check, the
 // two lines that offer a verified installer, and starting it.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -31,6 +32,10 @@ public:
     // a notice that came meanwhile shows when it ends.
     void SetSuppressed(bool suppressed);
 
+    // The key the installer is checked with before its start: the release
+    // key, or a test's own.
+    void UsePublicKey(const QByteArray& publicKey) { publicKey_ = publicKey; }
+
     // The lines, for the bottom bar's layout.
     QLabel* Line1() const { return lblUpdate1_; }
     QLabel* Line2() const { return lblUpdate2_; }
@@ -48,6 +53,8 @@ private:
     QLabel* lblUpdate2_ = nullptr;
     std::unique_ptr<TWebUpdateThread> webUpdateThread_;
     QString updateDownloadFile_;
+    QString handedOverVersion_;
+    QByteArray publicKey_;
     bool offered_ = false;
     bool suppressed_ = false;
 };

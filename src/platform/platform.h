@@ -24,6 +24,12 @@ Text GetLocalAppDataFolder();
 // The temporary folder, always ending with the separator; empty on failure.
 Text GetTempFolder();
 
+// Where downloaded updates go, for this user alone (without a trailing
+// separator): the temporary folder's "Tabrino" on Windows; on Linux the
+// user's cache folder (or runtime folder), never a folder all users share.
+// Empty when the system gives none.
+Text GetUpdateFolder();
+
 // The folder of the program file, ending with the separator.
 Text GetProgramFolder();
 

@@ -1,6 +1,9 @@
 // HTTP(S) through libcurl's blocking easy interface. Certificates are
-// verified; only http and https are spoken, also after redirects.
+// verified; only http and https are spoken. Redirects are followed here,
+// one at a time, so that each is checked (RedirectAllowed).
 #include "updates/CurlHttpClient.h"
+
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -36,9 +39,19 @@ protected:
     bool Get(const QString& url, THttpBody& body) override { return Perform(url, false, body); }
 
 private:
+    struct TTransfer {
+        CURL* curl;
+        THttpBody* body;
+    };
+
+    // The body of a redirect is dropped; 0 aborts the transfer.
     static size_t Write(char* data, size_t size, size_t count, void* user) {
+        const auto* transfer = static_cast<TTransfer*>(user);
         const qint64 bytes = qint64(size * count);
-        return static_cast<THttpBody*>(user)->Append(data, bytes) ? size_t(bytes) : 0;  // 0 aborts
+        long status = 0;
+        curl_easy_getinfo(transfer->curl, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 300 && status < 400) return size_t(bytes);
+        return transfer->body->Append(data, bytes) ? size_t(bytes) : 0;
     }
 
     static int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -47,15 +60,26 @@ private:
     }
 
     bool Perform(const QString& url, bool head, THttpBody& body) {
+        const QUrl first(url);
+        QString address = url;
+        for (int redirects = 0;; ++redirects) {
+            QString next;
+            if (!PerformOnce(address, head, body, next)) return false;
+            if (next.isEmpty()) return true;
+            if (redirects == kMaxRedirects || !RedirectAllowed(first, QUrl(next))) return false;
+            address = next;
+        }
+    }
+
+    // One request; `next` is the address a redirect names.
+    bool PerformOnce(const QString& url, bool head, THttpBody& body, QString& next) {
         if (!curl_) return false;
         curl_easy_reset(curl_);
         const QByteArray address = url.toUtf8();
         const QByteArray agent = settings_.UserAgent.toUtf8();
         curl_easy_setopt(curl_, CURLOPT_URL, address.constData());
         curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(curl_, CURLOPT_FAILONERROR, 1L);
@@ -76,16 +100,27 @@ private:
             headers = curl_slist_append(headers, line.constData());
             curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers);
         }
+        TTransfer transfer{curl_, &body};
         if (head) {
             curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
         } else {
             curl_easy_setopt(curl_, CURLOPT_HTTPGET, 1L);
             curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &TCurlHttpClient::Write);
-            curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &body);
+            curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &transfer);
         }
         const CURLcode result = curl_easy_perform(curl_);
         curl_slist_free_all(headers);
-        return result == CURLE_OK;
+        if (result == CURLE_FILESIZE_EXCEEDED) body.TooLarge = true;
+        if (result != CURLE_OK) return false;
+        long status = 0;
+        curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 300 && status < 400) {
+            const char* location = nullptr;
+            curl_easy_getinfo(curl_, CURLINFO_REDIRECT_URL, &location);
+            if (!location) return false;
+            next = QString::fromUtf8(location);
+        }
+        return true;
     }
 
     THttpSettings settings_;

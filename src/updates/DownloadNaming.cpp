@@ -11,8 +11,6 @@ QString VersionDigits(const QString& NewVersion) {
     return RemoveAll(NewVersion.trimmed(), QStringLiteral("."));
 }
 
-QString DownloadFolder(const QString& tempFolder) { return tempFolder + QStringLiteral("Tabrino"); }
-
 namespace {
 
 QString Extension(TInstallerKind kind) {
@@ -25,17 +23,28 @@ QString InstallerFileName(const QString& V, quint32 tickCount, TInstallerKind ki
     return QStringLiteral("Tabrino") + V + QLatin1Char('_') + QString::number(tickCount) + Extension(kind);
 }
 
-QString InstallerPattern(TInstallerKind kind) { return QStringLiteral("Tabrino*") + Extension(kind); }
-
-QString InstallerAddress(const QString& base, const QString& NewVersion, TInstallerKind kind) {
-    if (kind == TInstallerKind::DebianPackage)
-        return base + QStringLiteral("tabrino_") + NewVersion.trimmed() + QStringLiteral("_amd64.deb");
-    return base + QStringLiteral("TabrinoSetup") + VersionDigits(NewVersion) + QStringLiteral(".exe");
+bool IsInstallerName(const QString& name, TInstallerKind kind) {
+    return name.startsWith(QStringLiteral("Tabrino")) && name.endsWith(Extension(kind));
 }
 
-QString SignatureAddress(const QString& installerAddress) { return installerAddress + QStringLiteral(".sig"); }
+bool IsDownloadName(const QString& name, TInstallerKind kind) {
+    QString base = name;
+    for (const QString& suffix : {QStringLiteral(".new"), QStringLiteral(".manifest")})
+        if (base.endsWith(suffix)) base.chop(suffix.size());
+    return IsInstallerName(base, kind);
+}
 
-QString SignatureFileOf(const QString& installerPath) { return installerPath + QStringLiteral(".sig"); }
+QString InstallerServerName(const QString& NewVersion, TInstallerKind kind) {
+    if (kind == TInstallerKind::DebianPackage)
+        return QStringLiteral("tabrino_") + NewVersion.trimmed() + QStringLiteral("_amd64.deb");
+    return QStringLiteral("TabrinoSetup") + VersionDigits(NewVersion) + QStringLiteral(".exe");
+}
+
+QString InstallerAddress(const QString& base, const QString& NewVersion, TInstallerKind kind) {
+    return base + InstallerServerName(NewVersion, kind);
+}
+
+QString SignatureAddress(const QString& address) { return address + QStringLiteral(".sig"); }
 
 QString ReusableInstaller(const QStringList& names, const QString& V) {
     const QString mark = QStringLiteral("Tabrino") + V + QLatin1Char('_');

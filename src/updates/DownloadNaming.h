@@ -8,10 +8,6 @@
 // every "." removed ("1.1.4\n" gives "114").
 QString VersionDigits(const QString& NewVersion);
 
-// The folder the installers go to, under the temporary folder (which ends
-// with a separator).
-QString DownloadFolder(const QString& tempFolder);
-
 // What a system installs an update from: Windows runs the installer
 // TabrinoSetup<V>.exe; Debian's package installer takes the package
 // tabrino_<version>_amd64.deb.
@@ -24,15 +20,16 @@ TInstallerKind SystemInstallerKind();
 QString InstallerFileName(const QString& V, quint32 tickCount, TInstallerKind kind);
 
 // The names of earlier downloads: "Tabrino*.exe" (or "Tabrino*.deb").
-QString InstallerPattern(TInstallerKind kind);
+bool IsInstallerName(const QString& name, TInstallerKind kind);
+// A file the downloads make: an installer, the manifest kept beside it, or
+// either while it is being written (".new").
+bool IsDownloadName(const QString& name, TInstallerKind kind);
 
-// The installer's address on the server, for the version text as fetched,
-// and that of its signature.
+// The installer's name and address on the server, for a version text.
+QString InstallerServerName(const QString& NewVersion, TInstallerKind kind);
 QString InstallerAddress(const QString& base, const QString& NewVersion, TInstallerKind kind);
-QString SignatureAddress(const QString& installerAddress);
-
-// Where the verified signature of a downloaded installer is kept.
-QString SignatureFileOf(const QString& installerPath);
+// The address of a file's detached signature.
+QString SignatureAddress(const QString& address);
 
 // Of the file names given, the earlier installer of version V with the
 // largest number (compared unsigned, an unreadable number counting as 1);

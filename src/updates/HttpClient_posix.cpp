@@ -12,6 +12,8 @@ namespace {
 
 // How often a running request looks for cancellation.
 constexpr int kPollMs = 100;
+// The helper's exit status for a body past its limit.
+constexpr int kHelperTooLarge = 3;
 
 // Beside the program (a build folder), or where an install puts it.
 QString HelperPath() {
@@ -29,7 +31,10 @@ public:
     bool Head(const QString& url, qint64& contentLength) override {
         QByteArray text;
         THttpBody body;
-        body.Text = &text;
+        body.Sink = [&text](const char* data, qint64 bytes) {
+            text.append(data, bytes);
+            return true;
+        };
         body.MaxBytes = 32;
         if (!Run(QStringLiteral("head"), url, body)) return false;
         bool ok = false;
@@ -47,16 +52,18 @@ private:
         if (helper.isEmpty()) return false;
         QProcess process;
         process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(helper,
-                      {method, QString::number(body.MaxBytes), QString::number(settings_.ConnectTimeoutMs),
-                       QString::number(settings_.ReadTimeoutMs), QString::number(settings_.ReceiveBufferBytes),
-                       settings_.UserAgent, settings_.ContentType});
+        // The helper ends with this process (it is told whose child it is).
+        process.start(helper, {method, QString::number(body.MaxBytes), QString::number(settings_.ConnectTimeoutMs),
+                               QString::number(settings_.ReadTimeoutMs), QString::number(settings_.ReceiveBufferBytes),
+                               settings_.UserAgent, settings_.ContentType,
+                               QString::number(QCoreApplication::applicationPid())});
         if (!process.waitForStarted()) return false;
         // On standard input: the process list shows the arguments to everyone.
         process.write(url.toUtf8() + '\n');
         process.waitForBytesWritten();
         process.closeWriteChannel();
         bool ok = true;
+        TTransferClock clock(settings_);
         for (;;) {
             process.waitForReadyRead(kPollMs);
             // Whatever the helper wrote before it ended has been read by now.
@@ -66,7 +73,7 @@ private:
                 break;
             }
             if (process.state() == QProcess::NotRunning) break;
-            if (settings_.Cancelled && settings_.Cancelled()) {
+            if ((settings_.Cancelled && settings_.Cancelled()) || clock.Expired(body.Received)) {
                 ok = false;
                 break;
             }
@@ -76,6 +83,7 @@ private:
             process.waitForFinished();
             return false;
         }
+        if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == kHelperTooLarge) body.TooLarge = true;
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 

@@ -1,7 +1,10 @@
 // HTTP(S) through WinHTTP's synchronous interface. Certificates are verified
-// (WinHTTP's default, left alone); WinHTTP speaks only http and https, also
-// after redirects, and never follows one from https down to http.
+// (WinHTTP's default, left alone); WinHTTP speaks only http and https.
+// Redirects are followed here, one at a time, so that each is checked
+// (RedirectAllowed).
 #include "updates/HttpClient.h"
+
+#include <QUrl>
 
 #include <windows.h>
 #include <winhttp.h>
@@ -52,6 +55,20 @@ protected:
         return Perform(url, false, body, contentLength);
     }
 
+    bool Perform(const QString& url, bool head, THttpBody& body, qint64& contentLength) {
+        const QUrl first(url);
+        QString address = url;
+        TTransferClock clock(settings_);
+        for (int redirects = 0;; ++redirects) {
+            QString next;
+            if (!PerformOnce(address, head, body, contentLength, clock, next)) return false;
+            if (next.isEmpty()) return true;
+            const QUrl target = QUrl(address).resolved(QUrl(next));
+            if (redirects == kMaxRedirects || !RedirectAllowed(first, target)) return false;
+            address = target.toString();
+        }
+    }
+
 private:
     bool Cancelled() const { return settings_.Cancelled && settings_.Cancelled(); }
 
@@ -76,7 +93,21 @@ private:
         return ok && length >= 0 ? length : -1;
     }
 
-    bool Perform(const QString& url, bool head, THttpBody& body, qint64& contentLength) {
+    static QString Location(HINTERNET request) {
+        DWORD size = 0;
+        WinHttpQueryHeaders(request, WINHTTP_QUERY_LOCATION, WINHTTP_HEADER_NAME_BY_INDEX, WINHTTP_NO_OUTPUT_BUFFER,
+                            &size, WINHTTP_NO_HEADER_INDEX);
+        if (size == 0) return {};
+        std::vector<wchar_t> text(size / sizeof(wchar_t) + 1);
+        if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_LOCATION, WINHTTP_HEADER_NAME_BY_INDEX, text.data(), &size,
+                                 WINHTTP_NO_HEADER_INDEX))
+            return {};
+        return QString::fromWCharArray(text.data(), int(size / sizeof(wchar_t)));
+    }
+
+    // One request; `next` is the address a redirect names.
+    bool PerformOnce(const QString& url, bool head, THttpBody& body, qint64& contentLength, TTransferClock& clock,
+                     QString& next) {
         if (!session_ || Cancelled()) return false;
         const std::wstring address = Wide(url);
         URL_COMPONENTS parts{};
@@ -97,6 +128,9 @@ private:
         THandle request(WinHttpOpenRequest(connection.get(), head ? L"HEAD" : L"GET", path.c_str(), nullptr,
                                            WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, flags));
         if (!request) return false;
+        DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
+        if (!WinHttpSetOption(request.get(), WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects, sizeof noRedirects))
+            return false;
 
         std::wstring headers;
         if (!settings_.ContentType.isEmpty()) headers = L"Content-Type: " + Wide(settings_.ContentType);
@@ -106,16 +140,29 @@ private:
         if (Cancelled() || !WinHttpReceiveResponse(request.get(), nullptr)) return false;
         const DWORD status = StatusCode(request.get());
         if (status == 0 || status >= 400) return false;
+        if (status >= 300 && status < 400) {
+            next = Location(request.get());
+            return !next.isEmpty();
+        }
         contentLength = ContentLength(request.get());
         if (head) return !Cancelled();
         // A body announced larger than the limit is refused before it comes.
-        if (contentLength > body.MaxBytes) return false;
+        if (contentLength > body.MaxBytes) {
+            body.TooLarge = true;
+            return false;
+        }
 
         std::vector<char> buffer(size_t(qMax(settings_.ReceiveBufferBytes, 1)));
         for (;;) {
-            if (Cancelled()) return false;
+            if (Cancelled() || clock.Expired(body.Received)) return false;
+            // Waits only for the next bytes, however few, so that a body
+            // trickled in is measured as it comes.
+            DWORD available = 0;
+            if (!WinHttpQueryDataAvailable(request.get(), &available)) return false;
+            if (available == 0) return true;
             DWORD read = 0;
-            if (!WinHttpReadData(request.get(), buffer.data(), DWORD(buffer.size()), &read)) return false;
+            if (!WinHttpReadData(request.get(), buffer.data(), DWORD(qMin<size_t>(available, buffer.size())), &read))
+                return false;
             if (read == 0) return true;
             if (!body.Append(buffer.data(), qint64(read))) return false;
         }

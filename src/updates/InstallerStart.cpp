@@ -1,13 +1,15 @@
 #include "updates/InstallerStart.h"
 
 #include "updates/DownloadNaming.h"
-#include "updates/SignatureCheck.h"
+#include "updates/PrivateFolder.h"
+#include "updates/UpdateManifest.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
-constexpr qint64 kSignatureFileLimit = 1024;
+constexpr qint64 kKeptManifestLimit = 8192;
 
 // The path as one shell word.
 QString ShellQuoted(const QString& path) {
@@ -24,13 +26,24 @@ QString InstallerParameters(const QString& programFolder) {
     return QStringLiteral("/DIR=\"") + programFolder + QStringLiteral("\" /SP /VERYSILENT -update");
 }
 
+// Checked once more, in the private folder, through the handle that is held
+// open until the start: nobody else can change the file in that folder, and
+// on Windows nobody can while it is open.
 TInstallerStart StartVerifiedInstaller(const QString& file, const QString& parameters,
                                        const QByteArray& publicKeyBase64) {
-    QFile signatureFile(SignatureFileOf(file));
-    if (!signatureFile.open(QIODevice::ReadOnly)) return TInstallerStart::Failed;
-    const QByteArray signature = signatureFile.read(kSignatureFileLimit);
-    if (!VerifyFileSignature(file, signature, publicKeyBase64)) return TInstallerStart::Failed;
-    return StartInstallerProgram(file, parameters);
+    const QFileInfo info(file);
+    TPrivateFolder folder;
+    if (!folder.Open(QDir::toNativeSeparators(info.path()), false)) return TInstallerStart::Failed;
+    const TPrivateFile installer = folder.OpenForReading(info.fileName());
+    QByteArray kept, text, signature;
+    TUpdateManifest manifest;
+    if (!folder.OpenForReading(KeptManifestName(info.fileName())).ReadAll(kKeptManifestLimit, kept) ||
+        !SplitKeptManifest(kept, text, signature) ||
+        !ReadSignedManifest(text, signature, publicKeyBase64, SystemInstallerKind(), manifest) ||
+        !info.fileName().startsWith(QStringLiteral("Tabrino") + VersionDigits(manifest.Version) + QLatin1Char('_')) ||
+        !MatchesManifest(installer, manifest))
+        return TInstallerStart::Failed;
+    return StartInstallerProgram(folder.FilePath(info.fileName()), parameters);
 }
 
 QString ManualInstallMessage(const QString& file) {

@@ -1,8 +1,7 @@
 #pragma once
-// Checking a downloaded installer against its detached ed25519 signature.
+// Checking bytes against a detached ed25519 signature made with the release key.
 
 #include <QByteArray>
-#include <QString>
 
 #include <cstddef>
 
@@ -10,11 +9,11 @@
 // valid base64.
 QByteArray DecodeBase64Loose(const QByteArray& text);
 
-// True only when the file's whole content carries a valid signature (raw 64
-// bytes, in base64) made with the private half of the public key (raw 32
-// bytes, in base64). Anything unreadable or malformed gives false.
-bool VerifyFileSignature(const QString& filePath, const QByteArray& signatureBase64,
-                         const QByteArray& publicKeyBase64);
+// True only when the message carries a valid signature (raw 64 bytes, in
+// base64) made with the private half of the public key (raw 32 bytes, in
+// base64). Anything malformed gives false.
+bool VerifySignature(const QByteArray& message, const QByteArray& signatureBase64,
+                     const QByteArray& publicKeyBase64);
 
 // The one system library's ed25519 check (OpenSSL, or libsodium on Windows):
 // true only when the 64-byte signature of the message is valid for the

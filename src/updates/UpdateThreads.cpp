@@ -5,19 +5,18 @@
 #include "platform/platform.h"
 #include "updates/DownloadNaming.h"
 #include "updates/HttpClient.h"
-#include "updates/SignatureCheck.h"
 #include "updates/VersionCompare.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QSaveFile>
 
 namespace {
 
-constexpr qint64 kVersionTextLimit = 256;
+constexpr qint64 kManifestLimit = 4096;
+constexpr qint64 kSignatureLimit = 1024;
+// The newest manifest seen, kept in the download folder between runs.
+const QString kSeenFile = QStringLiteral("newest-seen");
 
 QString TextOrEmpty(const std::function<QString()>& source) {
     try {
@@ -27,28 +26,12 @@ QString TextOrEmpty(const std::function<QString()>& source) {
     }
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-QByteArray ReadSmallFile(const QString& path, qint64 limit) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(limit) : QByteArray();
-}
-
-void RemoveInstaller(const QString& path) {
-    QFile::remove(path);
-    QFile::remove(SignatureFileOf(path));
-}
-
 }  // namespace
 
 TUpdateSources TUpdateSources::Defaults() {
     TUpdateSources s;
-    s.VersionAddress = [] { return DecipherText(StoredVersionUrl()); };
     s.DownloadBase = [] { return DecipherText(StoredDownloadUrl()); };
-    s.TempFolder = [] { return QString::fromStdU16String(platform::GetTempFolder()); };
+    s.DownloadFolder = [] { return QString::fromStdU16String(platform::GetUpdateFolder()); };
     s.PublicKey = ReleasePublicKey();
     s.CurrentVersion = AppVersion();
     return s;
@@ -96,28 +79,55 @@ void TWebUpdateThread::StartDownload() {
     if (DownloadThread) DownloadThread->wait();
     DownloadThread = std::make_unique<TDownloadThread>(*this);
     DownloadThread->NewVersion = WebVersion;
+    DownloadThread->Manifest = manifest_;
+    DownloadThread->ManifestText = manifestText_;
+    DownloadThread->ManifestSignature = manifestSignature_;
     DownloadThread->start(QThread::LowestPriority);
+}
+
+bool TWebUpdateThread::AcceptAsNewestSeen(const TUpdateManifest& manifest) {
+    QByteArray text;
+    // Read and closed before it is replaced: Windows renames nothing over an open file.
+    const bool read = folder_.OpenForReading(kSeenFile).ReadAll(kManifestLimit, text);
+    const TSeenManifest seen = ParseSeenManifest(read ? text : QByteArray());
+    if (!IsNotOlderThanSeen(manifest, seen)) return false;
+    if (seen.Version != manifest.Version || seen.Date != manifest.Date)
+        return folder_.Replace(kSeenFile, SeenManifestText({manifest.Version, manifest.Date}));
+    return true;
+}
+
+bool TWebUpdateThread::NewerVersionOffered(IHttpClient& http) {
+    // Without its folder the check could neither keep what it has seen nor
+    // download.
+    if (!folder_.IsOpen() && !folder_.Open(TextOrEmpty(sources_.DownloadFolder), true)) return false;
+    const QString address = ManifestAddress(TextOrEmpty(sources_.DownloadBase), sources_.Kind);
+    QByteArray text, signature;
+    TUpdateManifest manifest;
+    if (!http.GetText(address, kManifestLimit, text) ||
+        !http.GetText(SignatureAddress(address), kSignatureLimit, signature) ||
+        !ReadSignedManifest(text, signature, sources_.PublicKey, sources_.Kind, manifest) ||
+        !AcceptAsNewestSeen(manifest) || !WebVersionGreater(manifest.Version, sources_.CurrentVersion))
+        return false;
+    WebVersion = manifest.Version;
+    manifest_ = manifest;
+    manifestText_ = text;
+    manifestSignature_ = signature;
+    return true;
 }
 
 void TWebUpdateThread::run() {
     ForceRedownload = false;
     Downloading = false;
-    const QString address = TextOrEmpty(sources_.VersionAddress);
 
     THttpSettings settings;
     settings.ReadTimeoutMs = 5000;
+    settings.TotalTimeoutMs = sources_.VersionDeadlineMs;
     settings.ContentType = QStringLiteral("text/plain");
     settings.Cancelled = [this] { return isInterruptionRequested(); };
     const std::unique_ptr<IHttpClient> http = CreateHttpClient(settings);
 
     while (!isInterruptionRequested()) {
-        QByteArray body;
-        if (!address.isEmpty() && http->GetText(address, kVersionTextLimit, body)) {
-            WebVersion = QString::fromUtf8(body);
-            // The text becomes part of a file name and an address.
-            if (IsSafeVersionText(WebVersion) && WebVersionGreater(WebVersion, sources_.CurrentVersion))
-                StartDownload();
-        }
+        if (NewerVersionOffered(*http)) StartDownload();
         WaitBeforeNextCheck();
     }
     if (DownloadThread) {
@@ -151,10 +161,8 @@ void TWebUpdateThread::WaitBeforeNextCheck() {
 // --- Download ------------------------------------------------------------
 
 void TDownloadThread::run() {
-    const QString T = TextOrEmpty(checker_.Sources().TempFolder);
-    if (T.isEmpty()) return;
-    const QString folder = DownloadFolder(T);
-    QDir().mkpath(folder);
+    const TPrivateFolder& folder = checker_.Folder();
+    if (!folder.IsOpen()) return;
     const QString V = VersionDigits(NewVersion);
 
     if (!checker_.ForceRedownload && ReuseEarlierInstaller(folder, V)) {
@@ -165,53 +173,63 @@ void TDownloadThread::run() {
     if (Download(folder, V)) Report();
 }
 
-bool TDownloadThread::ReuseEarlierInstaller(const QString& folder, const QString& V) {
-    const QDir dir(folder);
-    const QStringList names = dir.entryList({InstallerPattern(checker_.Sources().Kind)}, QDir::Files | QDir::Hidden);
-    const QString best = ReusableInstaller(names, V);
-    if (best.isEmpty()) return false;
-    const QString path = folder + QChar(platform::PathSeparator()) + best;
-    const QByteArray signature = ReadSmallFile(SignatureFileOf(path), kSignatureLimit);
-    if (!VerifyFileSignature(path, signature, checker_.Sources().PublicKey)) {
-        // Nothing unverified is kept for later: fetch it afresh instead.
-        RemoveInstaller(path);
-        return false;
-    }
-    DownloadPath = path;
-    return true;
+bool TDownloadThread::KeepManifest(const TPrivateFolder& folder, const QString& name) {
+    return folder.Replace(KeptManifestName(name), KeptManifest(ManifestText, ManifestSignature));
 }
 
-bool TDownloadThread::Download(const QString& folder, const QString& V) {
+// An earlier download is used again only when it is the very file the
+// manifest names: a package of another version that happens to have the
+// same digits ("1.14" and "1.1.4") is not.
+bool TDownloadThread::ReuseEarlierInstaller(const TPrivateFolder& folder, const QString& V) {
+    const TInstallerKind kind = checker_.Sources().Kind;
+    QStringList names = folder.Names();
+    names.removeIf([kind](const QString& name) { return !IsInstallerName(name, kind); });
+    const QString best = ReusableInstaller(names, V);
+    if (best.isEmpty()) return false;
+    if (MatchesManifest(folder.OpenForReading(best), Manifest) && KeepManifest(folder, best)) {
+        DownloadPath = folder.FilePath(best);
+        return true;
+    }
+    // Nothing unverified is kept for later: fetch it afresh instead.
+    folder.Remove(best);
+    folder.Remove(KeptManifestName(best));
+    return false;
+}
+
+bool TDownloadThread::Download(const TPrivateFolder& folder, const QString& V) {
     THttpSettings settings;
+    settings.MinBytesPerSecond = kMinBytesPerSecond;
+    settings.MinRateWindowMs = checker_.Sources().DownloadRateWindowMs;
     settings.Cancelled = [this] { return isInterruptionRequested(); };
     const std::unique_ptr<IHttpClient> http = CreateHttpClient(settings);
 
-    const QString sep = QString(QChar(platform::PathSeparator()));
-    platform::DeleteFileSilently((folder + sep + QStringLiteral("*.*")).toStdU16String());
+    // Every earlier download goes, by its own name; nothing else in the folder.
     const TInstallerKind kind = checker_.Sources().Kind;
-    DownloadPath = folder + sep + InstallerFileName(V, TickCount(), kind);
-    const QString address = InstallerAddress(TextOrEmpty(checker_.Sources().DownloadBase), NewVersion, kind);
+    for (const QString& name : folder.Names())
+        if (IsDownloadName(name, kind)) folder.Remove(name);
+    const QString name = InstallerFileName(V, TickCount(), kind);
+    DownloadPath = folder.FilePath(name);
+    const QString address = TextOrEmpty(checker_.Sources().DownloadBase) + Manifest.File;
 
     bool sizeKnown = false;
     for (int attempt = 1; attempt <= kMaxAttempts && !isInterruptionRequested(); ++attempt) {
-        QFile file(DownloadPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) continue;
+        folder.Remove(name);  // the previous attempt's
+        TPrivateFile file = folder.Create(name);
+        if (!file.IsOpen()) continue;
         bool ok = true;
         if (!sizeKnown) {
             qint64 length = -1;
             ok = http->Head(address, length);
             sizeKnown = ok;
         }
-        ok = ok && http->GetToFile(address, kInstallerLimit, file);
-        file.close();
-        if (ok) {
-            QByteArray signature;
-            if (http->GetText(SignatureAddress(address), kSignatureLimit, signature) &&
-                VerifyFileSignature(DownloadPath, signature, checker_.Sources().PublicKey) &&
-                WriteFile(SignatureFileOf(DownloadPath), signature))
-                return true;
-            RemoveInstaller(DownloadPath);
-        }
+        // No more than the manifest's length is taken.
+        ok = ok && http->GetTo(address, Manifest.Length,
+                               [&file](const char* data, qint64 bytes) { return file.Write(data, bytes); });
+        if (ok && MatchesManifest(file, Manifest) && KeepManifest(folder, name)) return true;
+        file.Close();
+        folder.Remove(name);
+        // The same oversized body again would only be cut again.
+        if (!ok && http->LastBodyTooLarge()) return false;
         msleep(kPauseMs);
     }
     return false;

@@ -2,6 +2,8 @@
 
 #include "generated/Version.h"
 
+#include <QStringList>
+
 namespace {
 
 // Removes every character with code 32 or below at both ends.
@@ -47,12 +49,30 @@ bool WebVersionGreater(QString WebVersion, QString CurrentVersion) {
     return false;
 }
 
-bool IsSafeVersionText(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'/' || u == u'\\' || u == u':') return false;
-        if (u == u' ' || u == u'\t' || u == u'\r' || u == u'\n') continue;
-        if (u < 32 || u == 127 || c.category() == QChar::Other_Control) return false;
+// Checked by hand, not with QRegularExpression: the update threads call this,
+// and a match leaves a thread_local behind whose destructor MinGW runs on
+// already freed storage when the thread ends.
+bool IsExactVersionText(const QString& text) {
+    const QStringList numbers = text.split(QLatin1Char('.'));
+    if (numbers.size() > 4) return false;
+    for (const QString& number : numbers) {
+        if (number.isEmpty() || number.size() > 9) return false;
+        for (const QChar c : number)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     }
     return true;
+}
+
+bool IsVersionText(const QString& text) { return IsExactVersionText(TrimControls(text)); }
+
+int CompareVersions(const QString& a, const QString& b) {
+    const QStringList left = TrimControls(a).split(QLatin1Char('.'));
+    const QStringList right = TrimControls(b).split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < qMax(left.size(), right.size()); ++i) {
+        // Nine digits fit an int.
+        const int l = i < left.size() ? left[i].toInt() : 0;
+        const int r = i < right.size() ? right[i].toInt() : 0;
+        if (l != r) return l < r ? -1 : 1;
+    }
+    return 0;
 }

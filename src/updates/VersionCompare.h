@@ -16,7 +16,13 @@ bool TakeVersionNumber(QString& text, qint32& number);
 // as numbers is never greater.
 bool WebVersionGreater(QString WebVersion, QString CurrentVersion);
 
-// The fetched text ends up in a file name and an address: it is refused
-// when it holds path separators, colons or control characters other than
-// blanks and line breaks.
-bool IsSafeVersionText(const QString& text);
+// A version text is, after trimming, one to four dot-separated numbers of
+// at most nine digits each. Anything else a server sends is no version: it
+// would otherwise choose part of a file name, an address and a message.
+bool IsVersionText(const QString& text);
+// The same for a text taken exactly as it is, without trimming.
+bool IsExactVersionText(const QString& text);
+
+// Compares two version texts over all their numbers (missing ones count as
+// 0): negative, zero or positive. Both must pass IsVersionText.
+int CompareVersions(const QString& a, const QString& b);

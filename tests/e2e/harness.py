@@ -78,7 +78,7 @@ class TabrinoTestCase(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="tabrino-e2e-")
         self.addCleanup(shutil.rmtree, self.root, True)
         self.env = dict(os.environ)
-        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"):
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"):
             folder = os.path.join(self.root, name.lower())
             os.makedirs(folder, mode=0o700)
             self.env[name] = folder

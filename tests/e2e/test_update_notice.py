@@ -4,6 +4,7 @@ downloads and verifies the package, offers it in the launcher, and on a click
 hands it to the desktop's package installer (or says how to install it)."""
 import base64
 import glob
+import hashlib
 import os
 import subprocess
 import sys
@@ -30,10 +31,14 @@ class UpdateNotice(TabrinoTestCase):
         installer = os.path.join(self.served, "tabrino_1.1.4_amd64.deb")
         with open(installer, "wb") as f:
             f.write(INSTALLER)
-        signature = subprocess.run(["openssl", "pkeyutl", "-sign", "-rawin", "-inkey", KEY, "-in", installer],
-                                   capture_output=True, check=True).stdout
-        with open(installer + ".sig", "wb") as f:
-            f.write(base64.b64encode(signature))
+        self.sign(installer)
+        # The signed manifest through which the program learns of the release.
+        manifest = os.path.join(self.served, "tabrino_amd64.manifest")
+        with open(manifest, "w") as f:
+            f.write("product=Tabrino\nversion=1.1.4\nfile=tabrino_1.1.4_amd64.deb\n"
+                    f"length={len(INSTALLER)}\nsha256={hashlib.sha256(INSTALLER).hexdigest()}\n"
+                    "date=2026-12-01T10:00:00Z\n")
+        self.sign(manifest)
 
         self.log = os.path.join(self.root, "requests.log")
         server = subprocess.Popen([sys.executable, SERVER, self.served, self.log, "--port", PORT],
@@ -44,8 +49,18 @@ class UpdateNotice(TabrinoTestCase):
         self.write_settings_files("DisplayAnimation=None\r\n",
                                   "Home||Folder||{}||0||My Applications||\r\n".format(self.env["HOME"]))
 
+    @staticmethod
+    def sign(path):
+        signature = subprocess.run(["openssl", "pkeyutl", "-sign", "-rawin", "-inkey", KEY, "-in", path],
+                                   capture_output=True, check=True).stdout
+        with open(path + ".sig", "wb") as f:
+            f.write(base64.b64encode(signature))
+
+    def download_folder(self):
+        return os.path.join(self.env["XDG_CACHE_HOME"], "Tabrino", "updates")
+
     def downloads(self):
-        return glob.glob(os.path.join(self.env["TMPDIR"], "Tabrino", "Tabrino114_*.deb"))
+        return glob.glob(os.path.join(self.download_folder(), "Tabrino114_*.deb"))
 
     def requests(self):
         with open(self.log) as f:
@@ -84,7 +99,8 @@ class UpdateNotice(TabrinoTestCase):
         os.makedirs(applications)
         with open(os.path.join(applications, "test-package-installer.desktop"), "w") as f:
             f.write("[Desktop Entry]\nType=Application\nName=Package Installer\n"
-                    f"Exec={script} %f\nMimeType=application/vnd.debian.binary-package;\n")
+                    f"Exec={script} %f\nMimeType=application/vnd.debian.binary-package;\n"
+                    "Categories=System;PackageManager;\n")
         with open(os.path.join(self.env["XDG_CONFIG_HOME"], "mimeapps.list"), "w") as f:
             f.write("[Default Applications]\napplication/vnd.debian.binary-package=test-package-installer.desktop\n")
         return record
@@ -96,6 +112,8 @@ class UpdateNotice(TabrinoTestCase):
         with open(package[0], "rb") as f:
             self.assertEqual(f.read(), INSTALLER)
         self.assertFalse(os.access(package[0], os.X_OK), "nothing downloaded is executable")
+        self.assertEqual(os.stat(self.download_folder()).st_mode & 0o777, 0o700, "the folder is the user's alone")
+        self.assertFalse(os.path.exists(os.path.join(self.env["TMPDIR"], "Tabrino")), "nothing in the shared folder")
         self.assertEqual(self.requests().count("GET /tabrino_1.1.4_amd64.deb"), 1)
         shots = os.environ.get("TABRINO_SCREENSHOTS")
         if shots:

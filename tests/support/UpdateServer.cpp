@@ -24,6 +24,14 @@ QString UpdateServer::url(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1/").arg(port_) + path;
 }
 
+QString UpdateServer::url(const QString& path, const QString& mode) const {
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port_) + mode + QLatin1Char('/') + path;
+}
+
+QString UpdateServer::redirectTo(const QString& target) const {
+    return QStringLiteral("http://127.0.0.1:%1/go/").arg(port_) + QString::fromLatin1(QUrl::toPercentEncoding(target));
+}
+
 QStringList UpdateServer::requests() const {
     QFile file(log_);
     if (!file.open(QIODevice::ReadOnly)) return {};

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class UpdateServer {
 public:
@@ -13,6 +14,11 @@ public:
     bool started() const { return port_ > 0; }
     // "http://127.0.0.1:<port>/" + path
     QString url(const QString& path = QString()) const;
+    // The same file answered in one of the server's hostile ways
+    // (update_server.py): "endless", "trickle", "trickle-all", "hops/<n>".
+    QString url(const QString& path, const QString& mode) const;
+    // A redirect to the address.
+    QString redirectTo(const QString& target) const;
     // The requests so far, as "METHOD /path".
     QStringList requests() const;
 

@@ -23,7 +23,16 @@ QString UpdateServer::url(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1%2/").arg(port_).arg(prefix_) + path;
 }
 
-// Only the requests for this folder, with the paths as they are seen from it.
+QString UpdateServer::url(const QString& path, const QString& mode) const {
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port_) + mode + prefix_ + QLatin1Char('/') + path;
+}
+
+QString UpdateServer::redirectTo(const QString& target) const {
+    return QStringLiteral("http://127.0.0.1:%1/go/").arg(port_) + QString::fromLatin1(QUrl::toPercentEncoding(target));
+}
+
+// Only the requests for this folder, with the paths as they are seen from it
+// (a hostile mode's name kept in front).
 QStringList UpdateServer::requests() const {
     QFile file(log_);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -31,8 +40,12 @@ QStringList UpdateServer::requests() const {
     const QString below = prefix_ + QLatin1Char('/');
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const qsizetype blank = line.indexOf(QLatin1Char(' '));
-        if (blank > 0 && line.mid(blank + 1).startsWith(below))
-            result << line.left(blank + 1) + line.mid(blank + 1 + prefix_.size());
+        if (blank <= 0) continue;
+        const QString path = line.mid(blank + 1);
+        const qsizetype at = path.indexOf(below);
+        // At the start, or after one mode's name ("/endless").
+        if (at == 0 || (at > 0 && path.lastIndexOf(QLatin1Char('/'), at - 1) == 0))
+            result << line.left(blank + 1) + path.left(at) + path.mid(at + prefix_.size());
     }
     return result;
 }

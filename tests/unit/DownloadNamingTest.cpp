@@ -9,13 +9,20 @@ TEST(DownloadNaming, NamesAndAddressFromTheVersion) {
     const auto debian = TInstallerKind::DebianPackage;
     EXPECT_EQ(InstallerFileName(V, 4294967295u, windows), QStringLiteral("Tabrino114_4294967295.exe"));
     EXPECT_EQ(InstallerFileName(V, 7, debian), QStringLiteral("Tabrino114_7.deb"));
-    EXPECT_EQ(InstallerPattern(windows), QStringLiteral("Tabrino*.exe"));
-    EXPECT_EQ(InstallerPattern(debian), QStringLiteral("Tabrino*.deb"));
+    EXPECT_TRUE(IsInstallerName(QStringLiteral("Tabrino114_7.exe"), windows));
+    EXPECT_FALSE(IsInstallerName(QStringLiteral("Tabrino114_7.exe"), debian));
+    EXPECT_TRUE(IsInstallerName(QStringLiteral("Tabrino114_7.deb"), debian));
+    EXPECT_FALSE(IsInstallerName(QStringLiteral("tabrino114_7.deb"), debian));
+    // What a clean-up may take: downloads and the manifests kept beside them,
+    // never another file of the folder.
+    for (const char* name : {"Tabrino114_7.deb", "Tabrino114_7.deb.manifest", "Tabrino114_7.deb.manifest.new"})
+        EXPECT_TRUE(IsDownloadName(QString::fromLatin1(name), debian)) << name;
+    for (const char* name : {"newest-seen", "notes.txt", "Tabrino114_7.exe", "Tabrino114_7.deb.sig"})
+        EXPECT_FALSE(IsDownloadName(QString::fromLatin1(name), debian)) << name;
     EXPECT_EQ(InstallerAddress(QStringLiteral("https://example.test/update/"), QStringLiteral("1.1.4\n"), windows),
               QStringLiteral("https://example.test/update/TabrinoSetup114.exe"));
     EXPECT_EQ(InstallerAddress(QStringLiteral("https://example.test/update/"), QStringLiteral("1.1.4\n"), debian),
               QStringLiteral("https://example.test/update/tabrino_1.1.4_amd64.deb"));
-    EXPECT_EQ(DownloadFolder(QStringLiteral("/tmp/")), QStringLiteral("/tmp/Tabrino"));
     // Blanks and line breaks around the fetched text would break the address.
     EXPECT_EQ(VersionDigits(QStringLiteral(" 1.1.4\r\n")), QStringLiteral("114"));
 }

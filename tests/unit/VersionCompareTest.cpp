@@ -30,9 +30,30 @@ TEST(VersionCompare, TakeVersionNumberLeavesTheRestOrZero) {
     EXPECT_FALSE(TakeVersionNumber(text, n));
 }
 
-TEST(VersionCompare, OnlyTextsThatStayAFileNameAreSafe) {
-    EXPECT_TRUE(IsSafeVersionText(QStringLiteral("1.1.4")));
-    EXPECT_TRUE(IsSafeVersionText(QStringLiteral(" 1.1.4\r\n")));
-    for (const char* bad : {"../1.1.4", "1.1.4/x", "1\\1.4", "C:1.1.4", "1.1.4\x01", "1.1.4\x7f"})
-        EXPECT_FALSE(IsSafeVersionText(QString::fromLatin1(bad))) << bad;
+TEST(VersionCompare, AVersionTextIsOneToFourNumbersAndNothingElse) {
+    for (const char* good : {"1.1.4", " 1.1.4\r\n", "2", "1.2.3.4", "123456789.0", "01.01.04"})
+        EXPECT_TRUE(IsVersionText(QString::fromLatin1(good))) << good;
+    const char* bad[] = {"",          "1.2.3.4.5",  "1234567890", "1..4",     "1.1.4.",       "-1.1.4",
+                         "+1.1.4",    "v1.1.4",     "1.1.4\n1.1.5", "1.1.4\tx", "1.1.4?",       "1.1.4#",
+                         "1.1.4.*",   "1.1.4\"",    "<b>1.1.4</b>", "1.1.4/../../x", "C:1.1.4", "1 .1.4"};
+    for (const char* text : bad) EXPECT_FALSE(IsVersionText(QString::fromLatin1(text))) << text;
+    // A right-to-left override, invalid UTF-8 and digits of other scripts.
+    EXPECT_FALSE(IsVersionText(QStringLiteral("1.1.4\u202e")));
+    EXPECT_FALSE(IsVersionText(QString::fromUtf8("1.1.4\xff")));
+    EXPECT_FALSE(IsVersionText(QStringLiteral("\uff11.1.4")));
+}
+
+TEST(VersionCompare, CompareVersionsUsesEveryNumber) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
+        {"1.1.4", "1.1.4", 0}, {"1.1.4", "1.1.5", -1}, {"1.1.10", "1.1.9", 1}, {"1.1", "1.1.0", 0},
+        {"1.1.3.1", "1.1.3", 1}, {"2", "1.9.9.9", 1}, {"01.1.4", "1.1.4", 0},
+    };
+    for (const Case& c : cases) {
+        const int result = CompareVersions(QString::fromLatin1(c.a), QString::fromLatin1(c.b));
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " " << c.b;
+    }
 }

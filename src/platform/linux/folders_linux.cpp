@@ -53,6 +53,17 @@ Text GetTempFolder() {
     return {};
 }
 
+// $XDG_CACHE_HOME (~/.cache), else $XDG_RUNTIME_DIR: both the user's own,
+// unlike /tmp, where another user could make the folder first.
+Text GetUpdateFolder() {
+    const QString sub = QStringLiteral("/Tabrino/updates");
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (QDir::isAbsolutePath(cache)) return T(cache + sub);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime)) return T(runtime + sub);
+    return {};
+}
+
 Text GetProgramFile() {
     // Works before (or without) a QCoreApplication, e.g. in small tools.
     if (QCoreApplication::instance()) return T(QCoreApplication::applicationFilePath());

@@ -100,6 +100,12 @@ Text GetTempFolder() {
     return {};
 }
 
+// The folder is checked and made private by the update code that uses it.
+Text GetUpdateFolder() {
+    const Text temp = GetTempFolder();
+    return temp.empty() ? Text() : temp + u"Tabrino";
+}
+
 namespace detail {
 
 std::wstring GetWindowsFolder() {
