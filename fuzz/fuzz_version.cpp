@@ -1,4 +1,4 @@
-// The version text fetched from the update server: the safety check and the
+// The version text fetched from the update server: the strict check and the
 // comparison take any text. A version is never greater than itself, and
 // of two versions at most one is greater.
 #include "FuzzSupport.h"
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype half = all.size() / 2;
     const QString web = all.left(half), current = all.mid(half);
 
-    IsSafeVersionText(web);
+    IsVersionText(web);
     QString rest = web;
     qint32 number = 0;
     TakeVersionNumber(rest, number);

@@ -144,11 +144,14 @@ TEST_F(UpdateThreadsTest, APackageIsFetchedUnderItsDebianNameAndKeptAsADeb) {
     WaitFor([] { return false; }, 500);
     checker->Stop();
 
+    // The download's number is random, so the names' order is not known.
     const QStringList files = downloaded();
     ASSERT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Tabrino114_[0-9]+\\.deb$")).match(files[0]).hasMatch());
-    EXPECT_EQ(Slashed(reports[0]), QDir(downloadFolder()).filePath(files[0]));
-    EXPECT_EQ(files[2], QStringLiteral("Tabrino114_900.exe"));  // not one of this system's downloads
+    const QStringList packages = files.filter(QRegularExpression(QStringLiteral("^Tabrino114_[0-9]+\\.deb$")));
+    ASSERT_EQ(packages.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Slashed(reports[0]), QDir(downloadFolder()).filePath(packages[0]));
+    EXPECT_TRUE(files.contains(packages[0] + QStringLiteral(".manifest")));
+    EXPECT_TRUE(files.contains(QStringLiteral("Tabrino114_900.exe")));  // not one of this system's downloads
     EXPECT_EQ(server.requests().count(QStringLiteral("GET /tabrino_amd64.manifest")), 1);
     EXPECT_EQ(server.requests().count(QStringLiteral("GET /tabrino_1.1.4_amd64.deb")), 1);
 }
