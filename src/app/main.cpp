@@ -2,6 +2,8 @@
 #include "config/ConfigStore.h"
 #include "config/Errors.h"
 #include "edgepanel/Hover.h"
+#include "config/GroupList.h"
+#include "editor/ButtonEditing.h"
 #include "editor/EditButtonDialog.h"
 #include "editor/SearchForAppDialog.h"
 #include "launcher/LauncherDrop.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
     TScreenContext screen;
     int result = 0;
     try {
+        // Everything is read before any window exists.
+        store.Load();
         TfrmMain frmMain(store, screen, messages);
         TfrmHover frmHover(screen, store.Settings());
         frmMain.SetEdgePanel(&frmHover);
@@ -59,42 +63,46 @@ int main(int argc, char** argv) {
             if (!frmMain.isVisible()) frmMain.DisplayTabrino();
         });
         QObject::connect(&store, &TConfigStore::SettingsChanged, &frmHover, &TfrmHover::SettingsChanged);
-        // An editing dialog's OK shows the launcher laid out afresh; turning
-        // to another program closes the dialog and hides the launcher.
+        // Turning to another program closes an editing dialog and hides the
+        // launcher.
         const auto wire = [&frmMain](TDialogBase& dialog) {
-            QObject::connect(&dialog, &QDialog::accepted, &frmMain, &TfrmMain::DisplayTabrino);
             QObject::connect(&dialog, &TDialogBase::ClosedOnDeactivation, &frmMain, &TfrmMain::HideTabrino);
+            frmMain.WatchEditingDialog(dialog);
         };
         // The settings and the About dialog are made when first asked for
         // and kept: most runs never open them.
         std::unique_ptr<TfrmSettings> frmSettings;
         QObject::connect(&frmMain, &TfrmMain::SettingsRequested, &frmMain, [&] {
             if (!frmSettings) {
-                frmSettings = std::make_unique<TfrmSettings>(store, screen, frmMain.SkinManager());
+                frmSettings = std::make_unique<TfrmSettings>(screen, frmMain.SkinManager());
                 wire(*frmSettings);
             }
-            if (!frmSettings->isVisible()) frmSettings->exec();
+            if (frmSettings->isVisible()) return;
+            QStringList buttonGroups;
+            for (const auto& button : store.Buttons()) buttonGroups << button->Group;
+            frmSettings->SetSettings(store.Settings(), store.Config().SettingsFolder(), buttonGroups);
+            if (frmSettings->exec() != QDialog::Accepted || !frmSettings->Result()) return;
+            store.ApplySettings(frmSettings->Result()->Settings, frmSettings->Result()->GroupRenames);
+            // The launcher shows what the new settings look like.
+            frmMain.DisplayTabrino();
         });
         std::unique_ptr<TfrmAbout> frmAbout;
-        frmHover.IsAboutVisible = [&frmAbout] { return frmAbout && frmAbout->isVisible(); };
         QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmMain, [&frmAbout, &screen, &frmHover] {
-            if (!frmAbout) frmAbout = std::make_unique<TfrmAbout>(screen);
+            if (!frmAbout) {
+                frmAbout = std::make_unique<TfrmAbout>(screen);
+                frmHover.WatchAboutDialog(*frmAbout);
+            }
             if (frmAbout->isVisible()) return;
             frmAbout->exec();
             frmHover.AboutClosed();
         });
-        TfrmEditButton frmEditButton(store, screen, messages);
+        TfrmEditButton frmEditButton(screen, messages);
         wire(frmEditButton);
-        QObject::connect(&frmMain, &TfrmMain::EditButtonRequested, &frmEditButton, [&frmEditButton](int index) {
-            if (frmEditButton.isVisible()) return;
-            frmEditButton.SetButton(index);
-            frmEditButton.exec();
-        });
+        TButtonEditing buttonEditing(store, frmEditButton);
+        QObject::connect(&frmMain, &TfrmMain::EditButtonRequested, &buttonEditing, &TButtonEditing::Edit);
+        QObject::connect(&buttonEditing, &TButtonEditing::Accepted, &frmMain, &TfrmMain::DisplayTabrino);
         auto* drops = new TLauncherDrop(frmMain, store);
-        QObject::connect(drops, &TLauncherDrop::ItemsDropped, &frmEditButton, &TfrmEditButton::AddDroppedItems);
-        frmMain.SetEditingDialogShowing([&frmSettings, &frmEditButton] {
-            return (frmSettings && frmSettings->isVisible()) || frmEditButton.isVisible();
-        });
+        QObject::connect(drops, &TLauncherDrop::ItemsDropped, &buttonEditing, &TButtonEditing::AddDroppedItems);
         TfrmSearchForApp frmSearchForApp(screen, &frmEditButton);
         QObject::connect(&frmEditButton, &TfrmEditButton::SearchRequested, &frmSearchForApp,
                          [&frmSearchForApp] { frmSearchForApp.exec(); });
@@ -110,9 +118,6 @@ int main(int argc, char** argv) {
         platform::ListenForShowRequests([&frmMain] { frmMain.DisplayTabrino(); });
         platform::QuitOnTerminationSignals([] { QApplication::quit(); });
         result = app.exec();
-        frmHover.IsAboutVisible = nullptr;
-        frmMain.SetEditingDialogShowing(nullptr);
-        frmMain.SetEdgePanel(nullptr);
     } catch (const TFileError& error) {
         messages.ShowError(FileErrorMessage(error));
         result = 1;

@@ -121,6 +121,30 @@ QString UnstorableFieldMessage(const QString& field, const QString& text, bool f
          {fileLocation && text.contains(QLatin1Char('?')), QStringLiteral("a question mark (?)")}});
 }
 
+TButtonList CopyButtons(const TButtonList& list) {
+    TButtonList copy;
+    copy.reserve(list.size());
+    for (const auto& button : list) copy.push_back(std::make_unique<TButtonOption>(*button));
+    return copy;
+}
+
+void SettleStoredParams(TButtonOption& button, const TParamsKeySource& paramsKey) {
+    if (button.OpenType != otFile) {
+        button.Params.clear();
+        button.StoredParams.clear();
+        return;
+    }
+    if (button.Params.isEmpty()) {
+        // An empty "?" behind the location is kept, as ButtonToLine keeps it.
+        if (!button.StoredParams.isEmpty() && !UnscrambleText(button.StoredParams, paramsKey()).isEmpty())
+            button.StoredParams.clear();
+        return;
+    }
+    const QString key = paramsKey();
+    if (button.StoredParams.isEmpty() || UnscrambleText(button.StoredParams, key) != button.Params)
+        button.StoredParams = ScrambleText(button.Params, key, 0, 5);
+}
+
 void RegroupButtons(TButtonList& list, const QStringList& groupNames) {
     const QHash<QString, int> ranks = GroupRanks(groupNames);
     std::vector<TButtonList> buckets(ranks.size() + 1);  // the last holds unnamed groups
@@ -201,11 +225,4 @@ void CreateDefaultButtons(TButtonList& list, const QString& groups) {
         home->Group = group;
         list.push_back(std::move(home));
     }
-}
-
-int ButtonIndexOfControl(const TButtonList& list, const QObject* control) {
-    if (!control) return -1;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i]->Button == control) return int(i);
-    return -1;
 }

@@ -2,17 +2,16 @@
 // The launcher's buttons: one record per button, in display order, and the
 // file Buttons.cfg that holds them.
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QObject;
-
 enum TOpenType : quint8 { otApp, otFile, otFolder, otWebsite };
 
+// What Buttons.cfg holds of one button. What the launcher shows of it (its
+// widget, icon and column) is the launcher's own, kept by list index.
 class TButtonOption {
 public:
     QString Caption;
@@ -22,14 +21,11 @@ public:
     // Params still reads from it, so parameters that another key made, or
     // that the key cannot carry, survive a save.
     QString StoredParams;
-    QString RealLocation;  // the file the icon comes from, set by the layout
     TOpenType OpenType = otFolder;
     bool RunAsAdmin = false;
     QString Group;
-    QObject* Button = nullptr;  // the on-screen control; owned by the window
-    QImage PNGImage;
-    bool ImageFetched = false;  // PNGImage holds what the icon fetcher gave
-    int ColIndex = 0;
+
+    bool operator==(const TButtonOption&) const = default;
 };
 
 // Owns its records; the order is the display order.
@@ -64,6 +60,14 @@ bool IsButton(const TButtonOption& button);
 // field for the user, e.g. "location".
 QString UnstorableFieldMessage(const QString& field, const QString& text, bool fileLocation = false);
 
+// A copy of every record.
+TButtonList CopyButtons(const TButtonList& list);
+
+// Makes a changed record what writing and reading it back gives: only a
+// file keeps parameters, and StoredParams holds the scrambled text that
+// will be written for them (the scrambling is random, so it is made once).
+void SettleStoredParams(TButtonOption& button, const TParamsKeySource& paramsKey = ParamsKey);
+
 // Stable regrouping: the groups in the order of groupNames, each in list
 // order, then the buttons of groups not named, in list order.
 void RegroupButtons(TButtonList& list, const QStringList& groupNames);
@@ -91,7 +95,3 @@ void SaveButtons(const TButtonList& list, const QString& folder, const QString& 
 
 // Appends the default buttons of a first start, in the first group named.
 void CreateDefaultButtons(TButtonList& list, const QString& groups);
-
-// The index of the record whose Button is the control, or -1 (also for no
-// control: records without a widget have a null Button).
-int ButtonIndexOfControl(const TButtonList& list, const QObject* control);

@@ -124,34 +124,35 @@ TButtonIconFetcher::TButtonIconFetcher(TImageLists& lists, bool largeIcons, int 
 
 TButtonIconFetcher::~TButtonIconFetcher() = default;
 
-bool TButtonIconFetcher::Read(TButtonOption& option, QImage& image) {
+bool TButtonIconFetcher::Read(const TButtonOption& option, TButtonIcon& icon) {
     const bool isApp = option.OpenType == otApp;
-    option.RealLocation =
+    icon.RealLocation =
         isApp ? QString::fromStdU16String(resolver_->GetShortcutTarget(option.Location.toStdU16String()))
               : option.Location;
-    const platform::Text source = platform::IconSource(option.Location.toStdU16String(),
-                                                       option.RealLocation.toStdU16String(), isApp);
-    return lists_.GetFileIconAsPng(QString::fromStdU16String(source), image);
+    const platform::Text source =
+        platform::IconSource(option.Location.toStdU16String(), icon.RealLocation.toStdU16String(), isApp);
+    return lists_.GetFileIconAsPng(QString::fromStdU16String(source), icon.PNGImage);
 }
 
-void TButtonIconFetcher::Fetch(TButtonList& list, size_t index) {
-    if (index >= list.size() || list[index]->ImageFetched) return;
+void TButtonIconFetcher::Fetch(const TButtonList& list, std::vector<TButtonIcon>& icons, size_t index) {
+    if (icons.size() < list.size()) icons.resize(list.size());
+    if (index >= list.size() || icons[index].ImageFetched) return;
     // The buttons, from `index` backwards, whose icons could not be read;
     // they all show the image found before them.
-    std::vector<TButtonOption*> without;
+    std::vector<TButtonIcon*> without;
     QImage image;  // empty when the list's start is reached
     for (size_t i = index + 1; i-- > 0;) {
-        TButtonOption& option = *list[i];
-        if (option.ImageFetched) {
-            image = option.PNGImage;
+        TButtonIcon& icon = icons[i];
+        if (icon.ImageFetched) {
+            image = icon.PNGImage;
             break;
         }
-        option.ImageFetched = true;
-        if (Read(option, option.PNGImage)) {
-            image = option.PNGImage;
+        icon.ImageFetched = true;
+        if (Read(*list[i], icon)) {
+            image = icon.PNGImage;
             break;
         }
-        without.push_back(&option);
+        without.push_back(&icon);
     }
-    for (TButtonOption* option : without) option->PNGImage = image;
+    for (TButtonIcon* icon : without) icon->PNGImage = image;
 }

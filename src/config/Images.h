@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 class ShortcutResolver;
@@ -54,6 +55,14 @@ private:
     TListSizeRule listSize_;
 };
 
+// A button's icon, as the launcher shows it: not part of what the file
+// keeps.
+struct TButtonIcon {
+    QImage PNGImage;
+    bool ImageFetched = false;  // PNGImage holds what the fetcher gave
+    QString RealLocation;       // the file the icon comes from
+};
+
 // Reads the icons of buttons as they come into view. Resolving shortcuts
 // needs per-thread set-up, so it is done once per fetcher, not once per
 // button. A button without an icon shows the image of the nearest button
@@ -68,15 +77,15 @@ public:
     TButtonIconFetcher(const TButtonIconFetcher&) = delete;
     TButtonIconFetcher& operator=(const TButtonIconFetcher&) = delete;
 
-    // Gives the button at `index` its image unless it has one
-    // (ImageFetched). When its icon cannot be read, the buttons before it
-    // are fetched backwards until one has an image. Sets RealLocation and
-    // PNGImage of each button it reads.
-    void Fetch(TButtonList& list, size_t index);
+    // Gives the button at `index` its icon in `icons` (kept by list index,
+    // grown to the list's length) unless it has one (ImageFetched). When its
+    // icon cannot be read, the buttons before it are fetched backwards until
+    // one has an image. Sets RealLocation and PNGImage of each icon it reads.
+    void Fetch(const TButtonList& list, std::vector<TButtonIcon>& icons, size_t index);
 
 private:
-    // Sets RealLocation; the icon into `image`, when there is one.
-    bool Read(TButtonOption& option, QImage& image);
+    // Sets RealLocation; the icon into PNGImage, when there is one.
+    bool Read(const TButtonOption& option, TButtonIcon& icon);
 
     TImageLists& lists_;
     std::unique_ptr<platform::ShortcutResolver> resolver_;

@@ -121,7 +121,7 @@ void TSettings::LoadSettings(const QString& folder, const TFontSpec& windowFont,
     }
 }
 
-void TSettings::SaveSettings(const QString& folder, IMessages& messages) {
+bool TSettings::SaveSettings(const QString& folder, IMessages& messages) const {
     QStringList lines{
         QStringLiteral("ButtonMargin=") + QString::number(ButtonMargin),
         QStringLiteral("ButtonWidth=") + QString::number(ButtonWidth),
@@ -148,8 +148,10 @@ void TSettings::SaveSettings(const QString& folder, IMessages& messages) {
     });
     try {
         WriteTextFile(SettingsFilePath(folder), lines, encoding_);
+        return true;
     } catch (const TFileError&) {
         messages.ShowError(kSaveError);
+        return false;
     }
 }
 

@@ -52,8 +52,8 @@ public:
     void LoadSettings(const QString& folder, const TFontSpec& windowFont, IMessages& messages);
 
     // Writes all nineteen keys; a failed write shows a message and keeps the
-    // old file whole.
-    void SaveSettings(const QString& folder, IMessages& messages);
+    // old file whole, and gives false.
+    bool SaveSettings(const QString& folder, IMessages& messages) const;
 
 private:
     bool fontsCreated_ = false;

@@ -109,4 +109,4 @@ void TfrmHover::ShowLauncher() {
     if (isVisible()) Q_EMIT ShowRequested();
 }
 
-bool TfrmHover::StayOnTopWanted() const { return isVisible() && !(IsAboutVisible && IsAboutVisible()); }
+bool TfrmHover::StayOnTopWanted() const { return isVisible() && !(about_ && about_->isVisible()); }

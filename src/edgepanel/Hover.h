@@ -7,8 +7,8 @@
 #include "platform/taskbar.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class TScreenContext;
@@ -27,9 +27,8 @@ public:
     // monitor known it stays where it is.
     void PositionOnScreen();
 
-    // True while the About dialog is showing; the panel is then not raised
-    // over it. Unset means no About dialog.
-    std::function<bool()> IsAboutVisible;
+    // The About dialog: while it shows, the panel is not raised over it.
+    void WatchAboutDialog(QWidget& about) { about_ = &about; }
 
     const QImage& BackBitmap() const { return backBitmap_; }
 
@@ -71,4 +70,5 @@ private:
     platform::TTaskbarPosition drawnTaskbar_ = platform::ttpBottomOrSide;
     TColor drawnColor_ = 0;
     std::unique_ptr<platform::StayOnTop> stayOnTop_;
+    QPointer<QWidget> about_;
 };

@@ -1,12 +1,9 @@
 #include "editor/EditButtonDialog.h"
 
 #include "config/ButtonList.h"
-#include "config/ConfigStore.h"
-#include "config/GroupList.h"
 #include "config/Scaling.h"
 #include "config/Scrambler.h"
 #include "config/TextHelpers.h"
-#include "editor/ButtonPlacing.h"
 #include "editor/PickerText.h"
 #include "ui/Fonts.h"
 #include "ui/GlyphList.h"
@@ -48,17 +45,31 @@ QString UnscramblableMessage(const QString& character) {
 
 }  // namespace
 
-TfrmEditButton::TfrmEditButton(TConfigStore& store, const TScreenContext& screen, IMessages& messages)
+TfrmEditButton::TfrmEditButton(const TScreenContext& screen, IMessages& messages, TPickers pickers)
     : TDialogBase(screen, nullptr,
                   Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                       Qt::MSWindowsFixedSizeDialogHint),
-      store_(store),
-      messages_(messages) {
+      messages_(messages),
+      pickers_(std::move(pickers)) {
     setObjectName(QStringLiteral("frmEditButton"));
     setWindowTitle(QStringLiteral("Add Button"));
-    odFile = [this] { return QFileDialog::getOpenFileName(this); };
-    pdFolder = [this] { return QFileDialog::getExistingDirectory(this); };
+    if (!pickers_.File) pickers_.File = [this] { return QFileDialog::getOpenFileName(this); };
+    if (!pickers_.Folder) pickers_.Folder = [this] { return QFileDialog::getExistingDirectory(this); };
     BuildControls();
+}
+
+void TfrmEditButton::EditButton(const TButtonOption& button, const QStringList& groups) {
+    groups_ = groups;
+    original_ = button;
+    prefill_.reset();
+}
+
+void TfrmEditButton::AddButton(const QStringList& groups, const std::optional<TDropItem>& prefill,
+                               const QString& group) {
+    groups_ = groups;
+    original_.reset();
+    prefill_ = prefill;
+    prefillGroup_ = group;
 }
 
 void TfrmEditButton::BuildControls() {
@@ -253,31 +264,28 @@ void TfrmEditButton::FormShow() {
     HidePleaseWait();
 
     cbxGroup->clear();
-    const QStringList groups = SplitGroups(store_.Settings().Groups);
-    cbxGroup->addItems(groups);
+    cbxGroup->addItems(groups_);
+    result_.reset();
 
     for (QLineEdit* box : {edtApp, edtFileLocation, edtFileParams, edtFolderLocation, edtWebsiteLocation}) box->clear();
     chkRunAsAdmin->setChecked(false);
-    FileFolderDialogShowing = false;
-    AppLinkFile.clear();
+    pickerShowing_ = false;
+    appLinkFile_.clear();
     ShowWebsiteKind(false);
 
-    // A button that is no longer in the list cannot be edited; the dialog
-    // adds one instead of writing into another button.
-    edit_ = buttonToEdit_ >= 0 && size_t(buttonToEdit_) < store_.Buttons().size();
-    if (edit_) ShowButton(buttonToEdit_);
-    if (!edit_) {
+    if (original_) {
+        ShowButton(*original_);
+    } else {
         setWindowTitle(QStringLiteral("Add Button"));
         edtCaption->clear();
-        OrigGroup.clear();
         rbnOpenApp->setChecked(true);
         EnableKindControls();
         edtApp->setText(kPlaceholder);
         edtApp->setFocus();
-        cbxGroup->setCurrentIndex(groups.size() == 1 ? 0 : -1);
-        if (Prefill) ShowPrefill(*Prefill, PrefillGroup);
+        cbxGroup->setCurrentIndex(groups_.size() == 1 ? 0 : -1);
+        if (prefill_) ShowPrefill(*prefill_, prefillGroup_);
     }
-    Prefill.reset();
+    prefill_.reset();
     adjustSize();
 }
 
@@ -294,20 +302,8 @@ void TfrmEditButton::ShowPrefill(const TDropItem& item, const QString& group) {
         cbxGroup->setCurrentIndex(index);
 }
 
-void TfrmEditButton::AddDroppedItems(const std::vector<TDropItem>& items, const QString& group) {
-    for (const TDropItem& item : items) {
-        if (isVisible()) return;
-        SetButton(-1);
-        Prefill = item;
-        PrefillGroup = group;
-        if (exec() != QDialog::Accepted) return;
-    }
-}
-
-void TfrmEditButton::ShowButton(int index) {
+void TfrmEditButton::ShowButton(const TButtonOption& entry) {
     setWindowTitle(QStringLiteral("Edit Button"));
-    ButtonListIndex = index;
-    const TButtonOption& entry = *store_.Buttons()[size_t(index)];
     ShowLocation(entry.OpenType, entry.Location);
     if (entry.OpenType == otApp) {
         edtApp->setText(AppButtonText(entry.Location));
@@ -317,7 +313,6 @@ void TfrmEditButton::ShowButton(int index) {
     }
     edtCaption->setText(entry.Caption);
     cbxGroup->setCurrentIndex(cbxGroup->findText(entry.Group, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    OrigGroup = entry.Group;
     EnableKindControls();
 }
 
@@ -325,7 +320,7 @@ void TfrmEditButton::ShowLocation(TOpenType kind, const QString& location) {
     switch (kind) {
     case otApp:
         rbnOpenApp->setChecked(true);
-        AppLinkFile = location;
+        appLinkFile_ = location;
         break;
     case otFile:
         rbnOpenFile->setChecked(true);
@@ -391,7 +386,7 @@ void TfrmEditButton::edtAppExit() {
 
 void TfrmEditButton::ApplicationChosen(const QString& appName, const QString& linkFile) {
     edtApp->setText(appName);
-    AppLinkFile = linkFile;
+    appLinkFile_ = linkFile;
     edtCaption->setText(appName);
     edtCaption->setFocus();
     edtCaption->end(false);
@@ -406,24 +401,25 @@ void TfrmEditButton::sbSearchForAppClick() {
     HidePleaseWait();
 }
 
+QString TfrmEditButton::Pick(const std::function<QString()>& picker) {
+    pickerShowing_ = true;
+    const QString path = picker();
+    pickerShowing_ = false;
+    return path;
+}
+
 void TfrmEditButton::sbOpenFileClick() {
-    FileFolderDialogShowing = true;
-    const QString path = odFile ? odFile() : QString();
-    if (!path.isEmpty()) {
-        edtFileLocation->setText(QDir::toNativeSeparators(path));
-        if (!edit_ || edtCaption->text().isEmpty()) edtCaption->setText(FileButtonText(edtFileLocation->text()));
-    }
-    FileFolderDialogShowing = false;
+    const QString path = Pick(pickers_.File);
+    if (path.isEmpty()) return;
+    edtFileLocation->setText(QDir::toNativeSeparators(path));
+    if (!original_ || edtCaption->text().isEmpty()) edtCaption->setText(FileButtonText(edtFileLocation->text()));
 }
 
 void TfrmEditButton::sbOpenFolderClick() {
-    FileFolderDialogShowing = true;
-    const QString path = pdFolder ? pdFolder() : QString();
-    if (!path.isEmpty()) {
-        edtFolderLocation->setText(QDir::toNativeSeparators(path));
-        if (!edit_ || edtCaption->text().isEmpty()) edtCaption->setText(FolderButtonText(edtFolderLocation->text()));
-    }
-    FileFolderDialogShowing = false;
+    const QString path = Pick(pickers_.Folder);
+    if (path.isEmpty()) return;
+    edtFolderLocation->setText(QDir::toNativeSeparators(path));
+    if (!original_ || edtCaption->text().isEmpty()) edtCaption->setText(FolderButtonText(edtFolderLocation->text()));
 }
 
 void TfrmEditButton::Refuse(QWidget* control, const QString& message) {
@@ -443,7 +439,7 @@ void TfrmEditButton::btnOKClick() {
     QString location = TrimBlanks(edtWebsiteLocation->text());
     if (rbnOpenApp->isChecked()) {
         locationControl = edtApp;
-        location = AppLinkFile;
+        location = appLinkFile_;
     } else if (rbnOpenFile->isChecked()) {
         locationControl = edtFileLocation;
         location = TrimBlanks(edtFileLocation->text());
@@ -470,7 +466,7 @@ void TfrmEditButton::btnOKClick() {
     }
     const QString params = TrimBlanks(edtFileParams->text());
     // Unchanged parameters are written back as they were stored, whatever key made them.
-    const bool paramsUnchanged = edit_ && store_.Buttons()[size_t(ButtonListIndex)]->Params == params;
+    const bool paramsUnchanged = original_ && original_->Params == params;
     if (rbnOpenFile->isChecked() && !paramsUnchanged) {
         // Buttons.cfg keeps parameters scrambled, and the scrambler carries
         // only the lower characters; anything else would come back changed.
@@ -478,12 +474,8 @@ void TfrmEditButton::btnOKClick() {
         if (bad >= 0) return Refuse(edtFileParams, UnscramblableMessage(CharacterAt(params, bad)));
     }
 
-    TButtonList& list = store_.Buttons();
-    if (!edit_) {
-        list.push_back(std::make_unique<TButtonOption>());
-        ButtonListIndex = int(list.size()) - 1;
-    }
-    TButtonOption& entry = *list[size_t(ButtonListIndex)];
+    // An edit keeps what the dialog does not show (the stored parameters).
+    TButtonOption entry = original_.value_or(TButtonOption());
     entry.Location = location;
     if (rbnOpenApp->isChecked()) {
         entry.OpenType = otApp;
@@ -498,12 +490,8 @@ void TfrmEditButton::btnOKClick() {
     }
     entry.Caption = caption;
     entry.Group = cbxGroup->currentText();
-    ButtonListIndex = PlaceButton(list, ButtonListIndex, edit_, OrigGroup);
-
-    store_.StoreButtons();
+    result_ = std::move(entry);
     accept();
 }
 
-bool TfrmEditButton::StaysOpenOnDeactivation() const { return FileFolderDialogShowing; }
-
-void TfrmEditButton::SetButton(int index) { buttonToEdit_ = index; }
+bool TfrmEditButton::StaysOpenOnDeactivation() const { return pickerShowing_; }

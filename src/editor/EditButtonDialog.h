@@ -1,8 +1,10 @@
 #pragma once
 // The dialog that adds a launcher button or edits one: what the button
-// opens, its text and its group. OK stores the button list.
+// opens, its text and its group. It is given a button and gives back the
+// edited one; storing it is its caller's part.
 
 #include "config/Messages.h"
+#include "config/ButtonList.h"
 #include "editor/DropItems.h"
 
 #include "ui/DialogBase.h"
@@ -26,61 +28,32 @@ class QPushButton;
 class QRadioButton;
 class QSpacerItem;
 class QToolButton;
-class TConfigStore;
 
 class TfrmEditButton : public TDialogBase {
     Q_OBJECT
 public:
-    // OK writes the buttons through the store.
-    TfrmEditButton(TConfigStore& store, const TScreenContext& screen, IMessages& messages);
+    // The pickers of a file and a folder: each gives the chosen path, or
+    // empty when cancelled. Missing ones are the system's dialogs.
+    struct TPickers {
+        std::function<QString()> File;
+        std::function<QString()> Folder;
+    };
+    TfrmEditButton(const TScreenContext& screen, IMessages& messages, TPickers pickers = {});
 
-    // Before showing: the index in the button list of the button to edit,
-    // or -1 to add a button.
-    void SetButton(int index);
-    // The shortcut of the chosen application.
-    QString AppLinkFile;
-
-    // The index of the edited button, or of the added one once OK placed it.
-    int ButtonListIndex = -1;
-    // The edited button's group when the dialog opened; empty when adding.
-    QString OrigGroup;
-    bool FileFolderDialogShowing = false;
-
-    // The pickers: each gives the chosen path, or empty when cancelled.
-    // Tests put their own in place.
-    std::function<QString()> odFile;
-    std::function<QString()> pdFolder;
-
-    // Add mode: what the next showing opens filled in with, as if chosen
-    // with a picker, and the group to select when it is listed.
-    std::optional<TDropItem> Prefill;
-    QString PrefillGroup;
-    // One add dialog per dropped item, one after another; a dialog closed
-    // other than by OK ends the rest.
-    void AddDroppedItems(const std::vector<TDropItem>& items, const QString& group);
+    // Before showing: edit `button`, in one of `groups`.
+    void EditButton(const TButtonOption& button, const QStringList& groups);
+    // Before showing: add a button, filled in with a dropped item when one
+    // is given, as if chosen with a picker, and in `group` when it is one
+    // of `groups`.
+    void AddButton(const QStringList& groups, const std::optional<TDropItem>& prefill = std::nullopt,
+                   const QString& group = QString());
+    // The button as OK checked it; nothing before OK.
+    const std::optional<TButtonOption>& Result() const { return result_; }
 
     // The application search's answers.
     void ApplicationChosen(const QString& appName, const QString& linkFile);
     void edtAppEnter();
     void HidePleaseWait();
-
-    QRadioButton* rbnOpenApp = nullptr;
-    QLineEdit* edtApp = nullptr;
-    QToolButton* sbSearchForApp = nullptr;
-    QRadioButton* rbnOpenFile = nullptr;
-    QLineEdit* edtFileLocation = nullptr;
-    QToolButton* sbOpenFile = nullptr;
-    QLineEdit* edtFileParams = nullptr;
-    QCheckBox* chkRunAsAdmin = nullptr;
-    QRadioButton* rbnOpenFolder = nullptr;
-    QLineEdit* edtFolderLocation = nullptr;
-    QToolButton* sbOpenFolder = nullptr;
-    // Shown only while a website button is being edited.
-    QRadioButton* rbnOpenWebsite = nullptr;
-    QLineEdit* edtWebsiteLocation = nullptr;
-    QLineEdit* edtCaption = nullptr;
-    QComboBox* cbxGroup = nullptr;
-    TPleaseWaitPanel* panPleaseWait = nullptr;
 
     void btnOKClick();
     void sbOpenFileClick();
@@ -100,8 +73,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct TEditButtonControls;  // the tests' view of the controls
+
     void BuildControls();
-    void ShowButton(int index);
+    void ShowButton(const TButtonOption& entry);
     void ShowPrefill(const TDropItem& item, const QString& group);
     // Checks the kind and puts the location where that kind keeps it.
     void ShowLocation(TOpenType kind, const QString& location);
@@ -111,11 +86,38 @@ private:
     void edtAppExit();
     // Shows a refused input's message and hands the focus to its control.
     void Refuse(QWidget* control, const QString& message);
+    // Runs a picker; the dialog stays open while it shows.
+    QString Pick(const std::function<QString()>& picker);
 
-    TConfigStore& store_;
     IMessages& messages_;
-    int buttonToEdit_ = -1;
-    bool edit_ = false;
+    TPickers pickers_;
+    QStringList groups_;
+    std::optional<TButtonOption> original_;  // the button edited, or nothing when adding
+    std::optional<TDropItem> prefill_;
+    QString prefillGroup_;
+    std::optional<TButtonOption> result_;
+    // The shortcut of the chosen application.
+    QString appLinkFile_;
+    bool pickerShowing_ = false;
+
+    QRadioButton* rbnOpenApp = nullptr;
+    QLineEdit* edtApp = nullptr;
+    QToolButton* sbSearchForApp = nullptr;
+    QRadioButton* rbnOpenFile = nullptr;
+    QLineEdit* edtFileLocation = nullptr;
+    QToolButton* sbOpenFile = nullptr;
+    QLineEdit* edtFileParams = nullptr;
+    QCheckBox* chkRunAsAdmin = nullptr;
+    QRadioButton* rbnOpenFolder = nullptr;
+    QLineEdit* edtFolderLocation = nullptr;
+    QToolButton* sbOpenFolder = nullptr;
+    // Shown only while a website button is being edited.
+    QRadioButton* rbnOpenWebsite = nullptr;
+    QLineEdit* edtWebsiteLocation = nullptr;
+    QLineEdit* edtCaption = nullptr;
+    QComboBox* cbxGroup = nullptr;
+    TPleaseWaitPanel* panPleaseWait = nullptr;
+
     QButtonGroup* kinds_ = nullptr;
     TScaledLayouts layouts_;
     std::vector<QWidget*> indents_;

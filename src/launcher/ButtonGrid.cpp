@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-TButtonGrid::TButtonGrid(QScrollArea& box, QWidget& content, TButtonList& buttons)
+TButtonGrid::TButtonGrid(QScrollArea& box, QWidget& content, const TButtonList& buttons)
     : QObject(&box), box_(box), content_(content), buttons_(buttons) {
     connect(box_.verticalScrollBar(), &QScrollBar::valueChanged, this, &TButtonGrid::Refresh);
     connect(box_.horizontalScrollBar(), &QScrollBar::valueChanged, this, &TButtonGrid::Refresh);
@@ -27,8 +27,8 @@ void TButtonGrid::Restyle(const QFont& font, bool imageLeft, const QSize& cell, 
                           const QColor& ruleColor, int headerHeight) {
     for (TSlot& slot : slots_) delete slot.Widget;
     slots_.clear();
-    for (auto& option : buttons_) option->Button = nullptr;
     places_.clear();
+    columns_.clear();
     for (const auto& [index, header] : headerWidgets_) delete header;
     headerWidgets_.clear();
     headers_.clear();
@@ -87,9 +87,38 @@ void TButtonGrid::RefreshHeaders(const QRect& area) {
     }
 }
 
+void TButtonGrid::SetPlaces(const std::vector<TButtonPlace>& places) {
+    columns_.clear();
+    columns_.reserve(places.size());
+    std::vector<QPoint> cells;
+    cells.reserve(places.size());
+    for (const TButtonPlace& place : places) {
+        cells.emplace_back(place.Left, place.Top);
+        columns_.push_back(place.ColIndex);
+    }
+    SetPlaces(std::move(cells));
+}
+
 void TButtonGrid::SetPlaces(std::vector<QPoint> places) {
     places_ = std::move(places);
     Refresh();
+}
+
+QToolButton* TButtonGrid::Widget(int index) const {
+    for (const TSlot& slot : slots_)
+        if (slot.Index >= 0 && slot.Index == index) return slot.Widget;
+    return nullptr;
+}
+
+int TButtonGrid::IndexOf(const QObject* widget) const {
+    for (const TSlot& slot : slots_)
+        if (slot.Widget == widget) return slot.Index;
+    return -1;
+}
+
+void TButtonGrid::SetIconFetcher(std::unique_ptr<TButtonIconFetcher> fetcher) {
+    iconFetcher_ = std::move(fetcher);
+    icons_.clear();
 }
 
 void TButtonGrid::Unbind() {
@@ -97,7 +126,8 @@ void TButtonGrid::Unbind() {
         slot.Index = -1;
         slot.Widget->hide();
     }
-    for (auto& option : buttons_) option->Button = nullptr;
+    // The icons were kept by index, which the change may have shifted.
+    icons_.clear();
 }
 
 void TButtonGrid::SetHidden(int index) {
@@ -107,8 +137,6 @@ void TButtonGrid::SetHidden(int index) {
 }
 
 void TButtonGrid::Release(TSlot& slot) {
-    if (size_t(slot.Index) < buttons_.size() && buttons_[size_t(slot.Index)]->Button == slot.Widget)
-        buttons_[size_t(slot.Index)]->Button = nullptr;
     slot.Index = -1;
     slot.Widget->hide();
 }
@@ -117,22 +145,27 @@ TButtonGrid::TSlot& TButtonGrid::FreeSlot() {
     for (TSlot& slot : slots_)
         if (slot.Index < 0) return slot;
     auto* button = new TLauncherButton(&content_, QString(), font_, imageLeft_);
-    connect(button, &QToolButton::clicked, this, [this, button] { Q_EMIT Clicked(button); });
-    connect(button, &TLauncherButton::Entered, this, [this, button] { Q_EMIT Entered(button); });
-    connect(button, &QWidget::customContextMenuRequested, this,
-            [this, button](const QPoint& pos) { Q_EMIT MenuRequested(button, pos); });
+    // A slot's widget is bound to one button after another: the index is
+    // asked when it acts.
+    connect(button, &QToolButton::clicked, this, [this, button] {
+        if (const int index = IndexOf(button); index >= 0) Q_EMIT Clicked(index);
+    });
+    connect(button, &TLauncherButton::Entered, this, [this, button] {
+        if (const int index = IndexOf(button); index >= 0) Q_EMIT Entered(index);
+    });
+    connect(button, &QWidget::customContextMenuRequested, this, [this, button](const QPoint& pos) {
+        if (const int index = IndexOf(button); index >= 0) Q_EMIT MenuRequested(index, button->mapToGlobal(pos));
+    });
     slots_.push_back({button, -1});
     return slots_.back();
 }
 
 void TButtonGrid::Bind(TSlot& slot, size_t index) {
-    if (Preparing) Preparing(index);
-    TButtonOption& option = *buttons_[index];
+    if (iconFetcher_) iconFetcher_->Fetch(buttons_, icons_, index);
     slot.Index = int(index);
-    slot.Widget->SetCaption(option.Caption);
-    slot.Widget->SetImage(option.PNGImage);
+    slot.Widget->SetCaption(buttons_[index]->Caption);
+    slot.Widget->SetImage(index < icons_.size() ? icons_[index].PNGImage : QImage());
     slot.Widget->setGeometry(QRect(places_[index], cell_));
-    option.Button = slot.Widget;
     slot.Widget->setVisible(slot.Index != hidden_);
 }
 
@@ -147,12 +180,14 @@ void TButtonGrid::Refresh() {
     std::vector<size_t> wanted = CellsInArea(places_, cell_, area);
     wanted.erase(std::lower_bound(wanted.begin(), wanted.end(), count), wanted.end());
 
-    // A slot whose record no longer points to it lost its button to a
-    // reload of the list.
-    for (TSlot& slot : slots_)
-        if (slot.Index >= 0 && (!std::binary_search(wanted.begin(), wanted.end(), size_t(slot.Index)) ||
-                                buttons_[size_t(slot.Index)]->Button != slot.Widget))
+    std::vector<bool> bound(count, false);
+    for (TSlot& slot : slots_) {
+        if (slot.Index < 0) continue;
+        if (!std::binary_search(wanted.begin(), wanted.end(), size_t(slot.Index)))
             Release(slot);
+        else
+            bound[size_t(slot.Index)] = true;
+    }
     // A button that move mode shifts goes over the spacer of the cell it
     // takes.
     for (TSlot& slot : slots_)
@@ -161,7 +196,7 @@ void TButtonGrid::Refresh() {
             slot.Widget->raise();
         }
     for (size_t index : wanted)
-        if (!buttons_[index]->Button) Bind(FreeSlot(), index);
+        if (!bound[index]) Bind(FreeSlot(), index);
     MarkPointer();
 }
 

@@ -3,10 +3,11 @@
 // that show, and a cell's width and height around them, have widgets: the
 // buttons' taken from a pool and bound to their button as the box scrolls,
 // the headers' made as they come into view, so that a list of any length
-// (and any number of groups) opens at once. A button's record points to its
-// widget (Button) while it has one, else to nothing.
+// (and any number of groups) opens at once. What the grid shows of a button
+// (its widget, icon and column) is kept by the button's list index.
 
 #include "config/ButtonList.h"
+#include "config/Images.h"
 #include "layout/ButtonLayout.h"
 
 #include <QColor>
@@ -14,7 +15,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
-#include <functional>
+#include <memory>
 #include <vector>
 
 class QScrollArea;
@@ -28,7 +29,7 @@ class TButtonGrid : public QObject {
 public:
     // box and content: the scroll box and what it scrolls; buttons: the
     // records, in list order.
-    TButtonGrid(QScrollArea& box, QWidget& content, TButtonList& buttons);
+    TButtonGrid(QScrollArea& box, QWidget& content, const TButtonList& buttons);
 
     // Drops every widget; later ones are made in this look. headerHeight:
     // the height of a header label in headerFont.
@@ -42,10 +43,20 @@ public:
     int HeaderHeight() const { return headerHeight_; }
     // The widget of a group's header while it has one, or nullptr.
     TfraGroupHeader* HeaderWidget(const QString& group) const;
-    // The cell of every button, in list order, from the top down; binds the
-    // widgets to them.
+    // The cell and column of every button, in list order, from the top
+    // down; binds the widgets to them.
+    void SetPlaces(const std::vector<TButtonPlace>& places);
+    // New cells for the buttons, their columns kept (move mode's scene).
     void SetPlaces(std::vector<QPoint> places);
     const std::vector<QPoint>& Places() const { return places_; }
+    int ColIndex(size_t index) const { return index < columns_.size() ? columns_[index] : 0; }
+    // The widget bound to a button, or null while it has none.
+    QToolButton* Widget(int index) const;
+    // The button a widget of the grid is bound to, or -1.
+    int IndexOf(const QObject* widget) const;
+    // Reads the icons of the buttons as they come into view, all afresh;
+    // null shows them without.
+    void SetIconFetcher(std::unique_ptr<TButtonIconFetcher> fetcher);
     // Frees every widget, after the list changed; Refresh binds them anew.
     void Unbind();
     // Binds widgets to the buttons whose cells show, frees the others.
@@ -54,13 +65,12 @@ public:
     // being moved.
     void SetHidden(int index);
 
-    // Called before a button gets a widget, to fetch its icon.
-    std::function<void(size_t index)> Preparing;
-
 Q_SIGNALS:
-    void Clicked(QToolButton* button);
-    void Entered(QToolButton* button);
-    void MenuRequested(QToolButton* button, const QPoint& pos);
+    // A button's widget was clicked, entered, or asked for its menu at a
+    // point of the screen.
+    void Clicked(int index);
+    void Entered(int index);
+    void MenuRequested(int index, const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,9 +89,12 @@ private:
 
     QScrollArea& box_;
     QWidget& content_;
-    TButtonList& buttons_;
+    const TButtonList& buttons_;
     std::vector<TSlot> slots_;
     std::vector<QPoint> places_;
+    std::vector<int> columns_;
+    std::vector<TButtonIcon> icons_;
+    std::unique_ptr<TButtonIconFetcher> iconFetcher_;
     QFont font_;
     bool imageLeft_ = false;
     QSize cell_;

@@ -1,10 +1,8 @@
 #include "launcher/LauncherDrop.h"
 
-#include "layout/ButtonLayout.h"
 #include "config/ConfigStore.h"
 #include "launcher/GroupHeader.h"
 #include "launcher/Main.h"
-#include "launcher/MoveMode.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,14 +14,6 @@ TLauncherDrop::TLauncherDrop(TfrmMain& main, const TConfigStore& store) : QObjec
     main_.installEventFilter(this);
 }
 
-QString TLauncherDrop::GroupAt(const QPoint& point) const {
-    const auto* content = main_.findChild<QWidget*>(QStringLiteral("ScrollContent"));
-    if (!content) return QString();
-    // Every header, also those scrolled out of view: a long group's header
-    // can be far above the point.
-    return GroupAtHeight(main_.HeaderPlaces(), content->mapFrom(&main_, point).y());
-}
-
 void TLauncherDrop::Mark(TfraGroupHeader* header) {
     if (header == marked_) return;
     if (marked_) marked_->SetRuleHighlight(QColor());
@@ -33,13 +23,12 @@ void TLauncherDrop::Mark(TfraGroupHeader* header) {
 
 bool TLauncherDrop::Take(QDropEvent* event) {
     // Move mode has the pointer choose a place; nothing is added meanwhile.
-    const auto* move = main_.findChild<TMoveMode*>();
-    if (items_.empty() || (move && move->Active()) || store_.Config().SettingsReadOnly()) {
+    if (items_.empty() || main_.Moving() || store_.Config().SettingsReadOnly()) {
         Mark(nullptr);
         event->ignore();
         return false;
     }
-    Mark(main_.FindGroupHeader(GroupAt(event->position().toPoint())));
+    Mark(main_.FindGroupHeader(main_.GroupAt(event->position().toPoint())));
     event->setDropAction(Qt::CopyAction);
     event->accept();
     return true;
@@ -68,7 +57,7 @@ bool TLauncherDrop::eventFilter(QObject* watched, QEvent* event) {
         // Now the files are read; what they hold may still refuse the drop.
         if (!items_.empty()) items_ = ReadDropItems(*data_, TDropReading::Contents);
         if (Take(drop)) {
-            const QString group = GroupAt(drop->position().toPoint());
+            const QString group = main_.GroupAt(drop->position().toPoint());
             QTimer::singleShot(0, this, [this, items = items_, group] { Q_EMIT ItemsDropped(items, group); });
         }
         Mark(nullptr);

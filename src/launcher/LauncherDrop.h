@@ -24,10 +24,6 @@ public:
     // added at all.
     TLauncherDrop(TfrmMain& main, const TConfigStore& store);
 
-    // The group under a point of the window: the group whose header is at
-    // or above it, the last group below the last one; empty without groups.
-    QString GroupAt(const QPoint& point) const;
-
 Q_SIGNALS:
     // Something that can be added was dropped over the group. Sent after
     // the drop has ended, so that the drag's source is not kept waiting.

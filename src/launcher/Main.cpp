@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <QToolButton>
 
 namespace {
@@ -57,7 +58,6 @@ TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messa
     setFocusPolicy(Qt::StrongFocus);
     setFont(OpenSansPixels(13));
 
-    store_.LoadSettings();
     skins_.Activate(config_.Settings.Theme);
 
     scrollBox_ = new TButtonScrollBox(this);
@@ -75,14 +75,11 @@ TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messa
     });
 
     grid_ = new TButtonGrid(*scrollBox_, *scrollContent_, config_.ButtonList);
-    grid_->Preparing = [this](size_t index) {
-        if (iconFetcher_) iconFetcher_->Fetch(config_.ButtonList, index);
-    };
     connect(grid_, &TButtonGrid::Clicked, this, &TfrmMain::LauncherButtonClick);
-    connect(grid_, &TButtonGrid::MenuRequested, this, [this](QToolButton* button, const QPoint& pos) {
+    connect(grid_, &TButtonGrid::MenuRequested, this, [this](int index, const QPoint& globalPos) {
         if (moveMode_->Active()) return;  // pointing chooses a place; the commands wait until it is done
-        popButtonPopup(button);
-        popButton_->exec(button->mapToGlobal(pos));
+        popButtonPopup(index);
+        popButton_->exec(globalPos);
     });
 
     moveMode_ = new TMoveMode(*this, *scrollBox_, *scrollContent_, *grid_, config_.ButtonList);
@@ -110,10 +107,8 @@ TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messa
         if (hover_) hover_->ResumeRepaint();
     });
 
-    store_.LoadButtons();
-    // What the dialogs change shows laid out afresh the next time.
-    connect(&store_, &TConfigStore::ButtonsChanged, this, [this] { reformatFormOnDisplay_ = true; });
-    connect(&store_, &TConfigStore::SettingsChanged, this, [this] { reformatFormOnDisplay_ = true; });
+    connect(&store_, &TConfigStore::ButtonsChanged, this, &TfrmMain::ButtonsChanged);
+    connect(&store_, &TConfigStore::SettingsChanged, this, &TfrmMain::SettingsChanged);
     trayIcon_ = new TTrayIcon(screen_, this);
     connect(trayIcon_, &TTrayIcon::ShowRequested, this, &TfrmMain::DisplayTabrino);
     connect(trayIcon_, &TTrayIcon::SettingsRequested, this, &TfrmMain::miSettingsClick);
@@ -135,11 +130,11 @@ TfrmMain::~TfrmMain() {
     platform::StopPowerEvents();
     mouseLogger_.reset();
     FreeBalloon();
-    // The controls go with the window; the records with the list. No icon
-    // is read while the window goes.
-    grid_->Preparing = nullptr;
-    for (auto& option : config_.ButtonList) option->Button = nullptr;
+    // No icon is read while the window goes.
+    grid_->SetIconFetcher(nullptr);
 }
+
+void TfrmMain::SetEdgePanel(TfrmHover* hover) { hover_ = hover; }
 
 void TfrmMain::miSettingsClick() {
     if (config_.SettingsReadOnly()) {
@@ -155,7 +150,7 @@ void TfrmMain::tmrStartupTimer() {
     oldPixelsPerInch_ = screen_.PixelsPerInch();
     // The buttons and their icons wait for the first showing: until the
     // user opens the launcher they would only cost time and memory.
-    reformatFormOnDisplay_ = true;
+    layoutDue_ = true;
     HideTabrino();
     if (config_.Settings.FirstRun && hover_) {
         balloon_ = new TfrmBalloon(this, *hover_, screen_.TaskbarPosition(), screen_.PixelsPerInch());
@@ -181,20 +176,20 @@ void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {
     if (ppi == oldPixelsPerInch_) {
         // Fits the height to the new work area, as a full layout that is
         // due anyway will.
-        if (!reformatFormOnDisplay_) DisplayButtons(false, false, false);
+        if (!layoutDue_) DisplayButtons(false);
     } else {
-        reformatFormOnDisplay_ = true;
+        layoutDue_ = true;
         oldPixelsPerInch_ = ppi;
     }
 }
 
 int TfrmMain::ScrollBarWidth() const { return scrollBox_->verticalScrollBar()->sizeHint().width(); }
 
-void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcons) {
+void TfrmMain::DisplayButtons(bool GetIcons) {
     // A fresh layout (new settings, another monitor) ends a move first:
     // move mode keeps the controls it is about to replace.
     moveMode_->Leave();
-    if (!KeepVisible) hide();
+    hide();
     const TSettings& settings = config_.Settings;
     const int ppi = screen_.PixelsPerInch();
     const TScaledMetrics m = ScaleMetrics(settings, ppi);
@@ -212,21 +207,18 @@ void TfrmMain::DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcon
                    skins_.ButtonTextColor(), headerHeight);
 
     // The icons are read as their buttons come into view.
-    if (GetIcons) {
-        iconFetcher_ = std::make_unique<TButtonIconFetcher>(imageLists_, settings.ButtonImageSize == 32,
-                                                            platform::LargeIconSize(ppi), platform::SmallIconSize(ppi));
-        for (auto& option : config_.ButtonList) option->ImageFetched = false;
-    }
+    if (GetIcons)
+        grid_->SetIconFetcher(std::make_unique<TButtonIconFetcher>(
+            imageLists_, settings.ButtonImageSize == 32, platform::LargeIconSize(ppi), platform::SmallIconSize(ppi)));
 
     const TButtonLayout layout = LayOut(m, ppi, headerHeight);
     ApplySizes(layout, m);
     PlaceGrid(layout);
 
-    if (!KeepVisible && started_ && monitor) {
+    if (started_ && monitor) {
         const QRect area = monitor->geometry();
         move(area.left() + RoundHalfEven(area.width() / 2.0 - actualFormWidth_ / 2.0),
              LauncherTop(screen_.TaskbarPosition(), area, height()));
-        if (ReturnVisible) show();
     }
 }
 
@@ -249,15 +241,17 @@ void TfrmMain::ArrangeButtons() {
 
 const std::vector<THeaderPlace>& TfrmMain::HeaderPlaces() const { return grid_->Headers(); }
 
+QString TfrmMain::GroupAt(const QPoint& point) const {
+    return GroupAtHeight(grid_->Headers(), scrollContent_->mapFrom(this, point).y());
+}
+
+bool TfrmMain::Moving() const { return moveMode_->Active(); }
+
+QToolButton* TfrmMain::ButtonWidget(int index) const { return grid_->Widget(index); }
+
 void TfrmMain::PlaceGrid(const TButtonLayout& layout) {
     grid_->SetHeaders(layout.Headers, layout.ContentWidth);
-    std::vector<QPoint> places;
-    places.reserve(layout.Buttons.size());
-    for (size_t i = 0; i < config_.ButtonList.size(); ++i) {
-        places.emplace_back(layout.Buttons[i].Left, layout.Buttons[i].Top);
-        config_.ButtonList[i]->ColIndex = layout.Buttons[i].ColIndex;
-    }
-    grid_->SetPlaces(std::move(places));
+    grid_->SetPlaces(layout.Buttons);
 }
 
 TButtonLayout TfrmMain::LayOut(const TScaledMetrics& m, int ppi, int headerHeight) const {
@@ -285,14 +279,12 @@ void TfrmMain::PositionBottomPanel() {
 
 void TfrmMain::DisplayTabrino() {
     if (balloon_ && balloon_->isVisible()) FreeBalloon();
-    if (reformatFormOnDisplay_) {
-        DisplayButtons(false, false, true);
-        reformatFormOnDisplay_ = false;
+    if (layoutDue_) {
+        DisplayButtons(true);
+        layoutDue_ = false;
     }
     if (!screen_.CurrentMonitor()) return;
-    const QRect monitor = screen_.CurrentMonitor()->geometry();
-    move(LauncherLeft(config_.Settings.EdgePanelOffset, monitor, actualFormWidth_),
-         LauncherTop(screen_.TaskbarPosition(), monitor, height()));
+    PlaceWindow();
     scrollBox_->verticalScrollBar()->setValue(0);
     setFocus();
     // The foreground is taken once the whole window shows: its last resort
@@ -302,6 +294,31 @@ void TfrmMain::DisplayTabrino() {
     });
     if (hover_) hover_->hide();
     SetMouseLoggerActive(false);
+}
+
+void TfrmMain::PlaceWindow() {
+    const QRect monitor = screen_.CurrentMonitor()->geometry();
+    move(LauncherLeft(config_.Settings.EdgePanelOffset, monitor, actualFormWidth_),
+         LauncherTop(screen_.TaskbarPosition(), monitor, height()));
+}
+
+void TfrmMain::ButtonsChanged() {
+    selectedButton_ = -1;
+    if (!isVisible()) {
+        layoutDue_ = true;
+        return;
+    }
+    // Shown: the existing headers and buttons move to their new places.
+    ArrangeButtons();
+    if (screen_.CurrentMonitor()) PlaceWindow();
+}
+
+void TfrmMain::SettingsChanged() {
+    // Sizes, fonts and the skin may all have changed: a fresh layout, shown
+    // again at once when the launcher shows.
+    selectedButton_ = -1;
+    layoutDue_ = true;
+    if (isVisible()) DisplayTabrino();
 }
 
 void TfrmMain::HideTabrino() {
@@ -332,7 +349,9 @@ void TfrmMain::ApplicationEventsDeactivate() {
     moveMode_->Leave();
     // Any other window over the launcher (About, a message box) is left to
     // itself; the launcher must not stay up behind the other program.
-    if (isVisible() && !(isEditingDialogShowing_ && isEditingDialogShowing_())) HideTabrino();
+    const bool editing = std::any_of(editingDialogs_.begin(), editingDialogs_.end(),
+                                     [](const QPointer<QWidget>& dialog) { return dialog && dialog->isVisible(); });
+    if (isVisible() && !editing) HideTabrino();
 }
 
 void TfrmMain::FreeBalloon() {
@@ -354,9 +373,9 @@ void TfrmMain::ScreensChanged() {
     if (isVisible()) DisplayTabrino();
 }
 
-void TfrmMain::LauncherButtonClick(QObject* button) {
-    const int index = ButtonIndexOfControl(config_.ButtonList, button);
-    const TButtonOption* option = index >= 0 ? config_.ButtonList[size_t(index)].get() : nullptr;
+void TfrmMain::LauncherButtonClick(int index) {
+    const TButtonOption* option =
+        index >= 0 && size_t(index) < config_.ButtonList.size() ? config_.ButtonList[size_t(index)].get() : nullptr;
     const TButtonClickAction action = ButtonClickAction(option, moveMode_->Active());
     if (action.Kind == TButtonClickKind::Ignore) return;
     HideTabrino();
@@ -401,15 +420,13 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 
 // --- Button and window commands ---------------------------------------------------
 
-void TfrmMain::popButtonPopup(QToolButton* button) {
+void TfrmMain::popButtonPopup(int index) {
     popButton_->Prepare(!config_.SettingsReadOnly(), screen_.PixelsPerInch());
-    selectedButton_ = button;
+    selectedButton_ = index;
 }
 
 // A button no longer in the list (-1) is not edited: the dialog adds one.
-void TfrmMain::miEditButtonClick() {
-    Q_EMIT EditButtonRequested(ButtonIndexOfControl(config_.ButtonList, selectedButton_));
-}
+void TfrmMain::miEditButtonClick() { Q_EMIT EditButtonRequested(selectedButton_); }
 
 void TfrmMain::miMoveButtonClick() {
     const TScaledMetrics m = ScaleMetrics(config_.Settings, screen_.PixelsPerInch());
@@ -417,17 +434,7 @@ void TfrmMain::miMoveButtonClick() {
 }
 
 void TfrmMain::miDeleteButtonClick() {
-    TButtonList& list = config_.ButtonList;
-    if (list.size() == 1) {
-        messages_.ShowWarning(QStringLiteral("You must have at least one button displayed."));
-        return;
-    }
-    const int index = ButtonIndexOfControl(list, selectedButton_);
-    if (index < 0) return;
-    list.erase(list.begin() + index);
-    selectedButton_ = nullptr;
-    ArrangeButtons();
-    store_.SaveButtons();
+    if (selectedButton_ >= 0) store_.RemoveButton(selectedButton_);
 }
 
 void TfrmMain::sbAddClick() {
@@ -448,16 +455,12 @@ void TfrmMain::MoveModeEntered() {
 }
 
 void TfrmMain::MoveModeLeft() {
-    selectedButton_ = nullptr;
+    selectedButton_ = -1;
     panBottom_->ShowMoving(false);
     PositionBottomPanel();
 }
 
 void TfrmMain::ButtonMoved(int from, int index, const QString& group) {
-    if (from < 0) return;
-    TButtonList& list = config_.ButtonList;
-    list[size_t(from)]->Group = group;
-    MoveListEntry(list, size_t(from), size_t(index));
-    ArrangeButtons();
-    store_.SaveButtons();
+    // A move that did not take puts everything back in its place.
+    if (!store_.MoveButton(from, index, group)) ArrangeButtons();
 }

@@ -11,7 +11,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class IMessages;
@@ -36,15 +35,17 @@ class MouseHook;
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
-    // Loads the settings and the buttons into the store. Throws TFileError
-    // when a settings file cannot be read or created. The launcher alone
-    // writes the screen context, as the pointer moves.
+    // Shows the buttons of a loaded store and changes them through its
+    // operations; it lays itself out again whenever the store announces a
+    // change. The launcher alone writes the screen context, as the pointer
+    // moves.
     TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messages);
     ~TfrmMain() override;
 
-    // Lays the headers and buttons out afresh; see the layout rules. Only
-    // the buttons that show get widgets (and icons, with GetIcons).
-    void DisplayButtons(bool KeepVisible, bool ReturnVisible, bool GetIcons);
+    // Hides the window and lays the headers and buttons out afresh; see the
+    // layout rules. Only the buttons that show get widgets (and icons, with
+    // GetIcons).
+    void DisplayButtons(bool GetIcons);
     // Moves the existing headers and the buttons to their places after
     // options were deleted or moved.
     void ArrangeButtons();
@@ -60,12 +61,20 @@ public:
     TfraGroupHeader* FindGroupHeader(const QString& group) const;
     // Every group's header place, from the top down, shown or not.
     const std::vector<THeaderPlace>& HeaderPlaces() const;
+    // The group under a point of the window: the group whose header is at
+    // or above it, the last group below the last one; empty without groups.
+    QString GroupAt(const QPoint& point) const;
+    // Whether a button is being moved.
+    bool Moving() const;
+    // The widget that shows the button at a list index, or null.
+    QToolButton* ButtonWidget(int index) const;
 
-    // A launcher button was clicked.
-    void LauncherButtonClick(QObject* button);
+    // The launcher button at a list index was clicked.
+    void LauncherButtonClick(int index);
 
-    // The context menu of a launcher button and its items.
-    void popButtonPopup(QToolButton* button);
+    // The context menu of the launcher button at a list index, and its
+    // items.
+    void popButtonPopup(int index);
     void miEditButtonClick();
     void miMoveButtonClick();
     void miDeleteButtonClick();
@@ -73,18 +82,17 @@ public:
     void sbAddClick();
     void htmTabrinoDblClick();
 
-    // The edge panel, made right after this window; null to go without.
-    void SetEdgePanel(TfrmHover* hover) { hover_ = hover; }
-    // Whether the settings or the Edit Button dialog is open: those close
-    // themselves and ask to hide the launcher when another program becomes
-    // active.
-    void SetEditingDialogShowing(std::function<bool()> showing) { isEditingDialogShowing_ = std::move(showing); }
+    // The edge panel, made right after this window; none to go without.
+    void SetEdgePanel(TfrmHover* hover);
+    // The settings and the Edit Button dialog: while one is open, the
+    // launcher does not hide when another program becomes active (the
+    // dialog closes itself and asks for that).
+    void WatchEditingDialog(QWidget& dialog) { editingDialogs_.emplace_back(&dialog); }
 
     TSkinManager& SkinManager() { return skins_; }
-    // The button whose context menu was opened last; null after a move.
-    QToolButton* SelectedButton() const { return selectedButton_; }
-    // Whether the next showing lays the buttons out afresh.
-    bool ReformatFormOnDisplay() const { return reformatFormOnDisplay_; }
+    // The list index of the button whose context menu was opened last; -1
+    // after a move or a change of the list.
+    int SelectedButton() const { return selectedButton_; }
     int ActualFormWidth() const { return actualFormWidth_; }
     int MaxScreenHeight() const { return maxScreenHeight_; }
 
@@ -127,23 +135,25 @@ private:
     void MoveModeEntered();
     void MoveModeLeft();
     void ButtonMoved(int from, int index, const QString& group);
+    // The store changed the buttons or the settings.
+    void ButtonsChanged();
+    void SettingsChanged();
+    // Puts the window where a showing puts it.
+    void PlaceWindow();
 
     TConfigStore& store_;
-    TConfig& config_;
+    const TConfig& config_;
     TScreenContext& screen_;
     IMessages& messages_;
     TSkinManager skins_;
     TImageLists imageLists_;
-    // Reads the buttons' icons as they come into view; made by a layout
-    // that asks for icons.
-    std::unique_ptr<TButtonIconFetcher> iconFetcher_;
 
     TButtonScrollBox* scrollBox_ = nullptr;
     TButtonGrid* grid_ = nullptr;
     QWidget* scrollContent_ = nullptr;
     TBottomBar* panBottom_ = nullptr;
     TButtonMenu* popButton_ = nullptr;
-    QToolButton* selectedButton_ = nullptr;
+    int selectedButton_ = -1;
     TMoveMode* moveMode_ = nullptr;
     TUpdateNotice* updateNotice_ = nullptr;
     TTrayIcon* trayIcon_ = nullptr;
@@ -151,10 +161,10 @@ private:
     QPointer<TfrmBalloon> balloon_;
     std::unique_ptr<platform::MouseHook> mouseLogger_;
     bool mouseLoggerWanted_ = false;
-    TfrmHover* hover_ = nullptr;
-    std::function<bool()> isEditingDialogShowing_;
+    QPointer<TfrmHover> hover_;  // gone before the launcher at the end
+    std::vector<QPointer<QWidget>> editingDialogs_;
     // Lay the buttons out afresh before the next showing.
-    bool reformatFormOnDisplay_ = false;
+    bool layoutDue_ = false;
     bool started_ = false;
     int maxScreenHeight_ = 0;
     int maxScreenWidth_ = 0;

@@ -40,8 +40,7 @@ void TMoveMode::FollowPointer() {
     if (under == imgMoveFrom_ || under == panMoveFrom_) return;
     for (TMoveImage* spacer : spacerImageList_)
         if (under == spacer) return SpacerImageMouseEnter(spacer);
-    if (auto* button = qobject_cast<QToolButton*>(under); button && button->parentWidget() == &content_)
-        return LauncherButtonMouseEnter(button);
+    if (const int index = grid_.IndexOf(under); index >= 0) return LauncherButtonMouseEnter(index);
     ScrollBoxMouseMove();
 }
 
@@ -60,14 +59,14 @@ bool TMoveMode::ScrollBoxScrolls() const { return content_.height() > box_.heigh
 int TMoveMode::ScrollBarWidth() const { return box_.verticalScrollBar()->sizeHint().width(); }
 
 QToolButton* TMoveMode::EnteredControl() const {
-    return entered_ >= 0 ? qobject_cast<QToolButton*>(buttons_[size_t(entered_)]->Button) : nullptr;
+    return entered_ >= 0 ? grid_.Widget(entered_) : nullptr;
 }
 
-void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor& spacerColor) {
-    const int index = ButtonIndexOfControl(buttons_, button);
-    // Places out of step with the list (it was read again meanwhile) would
-    // put the scene's buttons in the wrong cells: the next layout comes first.
-    if (active_ || index < 0 || grid_.Places().size() != buttons_.size()) return;
+void TMoveMode::Enter(int index, const TScaledMetrics& m, const QColor& spacerColor) {
+    const QToolButton* button = grid_.Widget(index);
+    // Places out of step with the list (it changed meanwhile) would put the
+    // scene's buttons in the wrong cells: the next layout comes first.
+    if (active_ || !button || grid_.Places().size() != buttons_.size()) return;
     active_ = true;
     movingButton_ = false;
     selected_ = index;
@@ -95,7 +94,7 @@ void TMoveMode::Enter(QToolButton* button, const TScaledMetrics& m, const QColor
     for (const THeaderPlace& header : headersBefore_) moveScene_.Controls.emplace_back(0, header.Top);
     buttonPlacesBefore_ = grid_.Places();
     for (size_t i = 0; i < buttons_.size() && i < buttonPlacesBefore_.size(); ++i) {
-        moveScene_.Options.push_back({buttons_[i]->Group, int(moveScene_.Controls.size()), buttons_[i]->ColIndex, {}});
+        moveScene_.Options.push_back({buttons_[i]->Group, int(moveScene_.Controls.size()), grid_.ColIndex(i), {}});
         moveScene_.Controls.push_back(buttonPlacesBefore_[i]);
     }
 
@@ -150,11 +149,10 @@ void TMoveMode::FreeSpacerImages() {
     spacerImageList_.clear();
 }
 
-void TMoveMode::LauncherButtonMouseEnter(QToolButton* button) {
+void TMoveMode::LauncherButtonMouseEnter(int target) {
     if (arranging_) return;
     if (entered_ >= 0) imgMoveFromMouseLeave();
     imgMoveFrom_->Tag = 0;
-    const int target = ButtonIndexOfControl(buttons_, button);
     if (!active_ || target < 0 || target == selected_ || target == entered_) return;
     entered_ = target;
     movedToIndex_ = target;

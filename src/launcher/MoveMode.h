@@ -31,15 +31,16 @@ public:
     TMoveMode(QWidget& window, QScrollArea& box, QWidget& content, TButtonGrid& grid, const TButtonList& buttons);
 
     bool Active() const { return active_; }
-    // Starts moving `button`, unless a move runs or it is not in the list.
-    void Enter(QToolButton* button, const TScaledMetrics& m, const QColor& spacerColor);
+    // Starts moving the button at list index `index`, unless a move runs
+    // or it shows no widget.
+    void Enter(int index, const TScaledMetrics& m, const QColor& spacerColor);
     // Ends a move; without a drop everything goes back to its place.
     void Leave();
 
     // The pointer comes over a launcher button or a spacer, leaves the
     // moving button's picture, or moves over empty space or a header; a
     // click on the picture drops the button.
-    void LauncherButtonMouseEnter(QToolButton* button);
+    void LauncherButtonMouseEnter(int index);
     void SpacerImageMouseEnter(TMoveImage* spacer);
     void imgMoveFromMouseLeave();
     void ScrollBoxMouseMove();

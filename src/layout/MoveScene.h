@@ -49,12 +49,3 @@ QPoint PreviewOnButton(TMoveScene& scene, int target);
 // Puts the buttons of `group` that a preview shifted back in their cells.
 void WithdrawButtonPreview(TMoveScene& scene, const QString& group);
 
-// Moves the element at `from` so that it ends up just before the element
-// that stood at `to` (to may be the list's size: the end).
-template <class T>
-void MoveListEntry(std::vector<T>& list, size_t from, size_t to) {
-    if (from < to)
-        std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to);
-    else if (to < from)
-        std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
-}

@@ -1,16 +1,9 @@
 #include "settings/GroupEditing.h"
 
-#include "config/ButtonList.h"
 #include "config/GroupList.h"
+#include "config/GroupRenames.h"
 #include "config/TextHelpers.h"
 
-namespace {
-
-// The old and new names of an "old=new" line.
-QString OldName(const QString& line) { return line.left(line.indexOf(QLatin1Char('='))); }
-QString NewName(const QString& line) { return line.mid(line.indexOf(QLatin1Char('=')) + 1); }
-
-}  // namespace
 
 QString TrimGroupName(const QString& text) { return TrimBlanks(text); }
 
@@ -25,28 +18,9 @@ QString CheckGroupName(const QString& name, const QStringList& lines, int select
     return QString();
 }
 
-void RecordGroupRename(QStringList& changes, const QString& origName, const QString& newName) {
-    if (newName == origName) return;
-    const int index = IndexOfValue(changes, origName);
-    if (index < 0)
-        changes << origName + QLatin1Char('=') + newName;
-    else
-        changes[index] = OldName(changes.at(index)) + QLatin1Char('=') + newName;
-}
-
-QString RenamedGroup(const QStringList& changes, const QString& group) {
-    for (const QString& line : changes)
-        if (OldName(line) == group) return NewName(line);
-    return group;
-}
-
-void ApplyGroupRenames(TButtonList& list, const QStringList& changes) {
-    for (auto& button : list) button->Group = RenamedGroup(changes, button->Group);
-}
-
-bool GroupHasButtons(const TButtonList& list, const QStringList& changes, const QString& group) {
-    for (const auto& button : list)
-        if (RenamedGroup(changes, button->Group) == group) return true;
+bool GroupHasButtons(const QStringList& buttonGroups, const QStringList& changes, const QString& group) {
+    for (const QString& buttonGroup : buttonGroups)
+        if (RenamedGroup(changes, buttonGroup) == group) return true;
     return false;
 }
 

@@ -1,10 +1,8 @@
 #pragma once
-// The group list of the settings dialog: name checks, the state of its
-// buttons, and the renames that wait for OK. Renames are kept as
-// "old=new" lines, one per renamed group, old being its name before its
-// first rename of this showing.
+// The group list of the settings dialog: name checks and the state of its
+// buttons. Renames wait for OK as the lines of GroupRenames.h.
 
-#include "config/ButtonList.h"
+#include "config/GroupRenames.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,20 +21,9 @@ inline const QString GroupHasButtonsMessage = QStringLiteral(
     "buttons or move them to another group.");
 inline const QString LastGroupMessage = QStringLiteral("You must have at least one group.");
 
-// Records that a group shown as origName is now called newName. A group
-// renamed again keeps its first old name, so A→B→C is one line A=C.
-// Nothing is recorded when the name is unchanged.
-void RecordGroupRename(QStringList& changes, const QString& origName, const QString& newName);
-
-// The group a button of `group` will have once the renames are applied:
-// the new name of the first line whose old name equals it, else itself.
-QString RenamedGroup(const QStringList& changes, const QString& group);
-
-// Applies the renames to every button of the list, first line winning.
-void ApplyGroupRenames(TButtonList& list, const QStringList& changes);
-
-// True when a button of the list is in `group` once the renames apply.
-bool GroupHasButtons(const TButtonList& list, const QStringList& changes, const QString& group);
+// True when a button of one of `buttonGroups` (a group per button) is in
+// `group` once the renames apply.
+bool GroupHasButtons(const QStringList& buttonGroups, const QStringList& changes, const QString& group);
 
 struct TGroupButtonStates {
     bool Edit = false;

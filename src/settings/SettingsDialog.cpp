@@ -1,7 +1,5 @@
 #include "settings/SettingsDialog.h"
 
-#include "config/ButtonList.h"
-#include "config/ConfigStore.h"
 #include "config/GroupList.h"
 #include "config/Images.h"
 #include "config/Scaling.h"
@@ -89,7 +87,7 @@ protected:
         const int h = dialog_.SampleHeight();
         const int offset = dialog_.SampleOffset();
         const TEdgePanelSampleGeometry g = EdgePanelSampleGeometry(w, h, offset);
-        const TColor background = dialog_.EdgePanelSampleBackground;
+        const TColor background = dialog_.SampleBackground();
         QPainter painter(this);
         painter.fillRect(QRect(QPoint(0, 0), g.Box), QColor::fromRgb(ColorToRgb(background)));
         painter.setPen(QColor::fromRgb(ColorToRgb(dialog_.SampleFrameColor())));
@@ -104,12 +102,10 @@ private:
     const TScreenContext& screen_;
 };
 
-TfrmSettings::TfrmSettings(TConfigStore& store, const TScreenContext& screen, TSkinManager& skins,
-                           IMessages* messages, QWidget* parent)
+TfrmSettings::TfrmSettings(const TScreenContext& screen, TSkinManager& skins, IMessages* messages, QWidget* parent)
     : TDialogBase(screen, parent,
                   Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                       Qt::MSWindowsFixedSizeDialogHint),
-      store_(store),
       skins_(skins) {
     if (!messages) {
         ownMessages_ = std::make_unique<TMessageBoxes>(this);
@@ -124,6 +120,13 @@ TfrmSettings::TfrmSettings(TConfigStore& store, const TScreenContext& screen, TS
 }
 
 TfrmSettings::~TfrmSettings() = default;
+
+void TfrmSettings::SetSettings(const TSettings& settings, const QString& settingsFolder,
+                               const QStringList& buttonGroups) {
+    settings_ = settings;
+    settingsFolder_ = settingsFolder;
+    buttonGroups_ = buttonGroups;
+}
 
 void TfrmSettings::BuildControls() {
     auto track = [this](QLayout* layout, int margin, int spacing, int columnSpacing = -1) {
@@ -413,10 +416,11 @@ void TfrmSettings::ApplyScale(int ppi) {
 }
 
 void TfrmSettings::FormShow() {
-    const TSettings& settings = store_.Settings();
+    const TSettings& settings = settings_;
 
     panPleaseWait->hide();
     OKPressed = false;
+    result_.reset();
     pcSettings->setCurrentIndex(0);
     EdgePanelSampleBackground = FirstSampleBackground;
     GroupChanges.clear();
@@ -477,10 +481,9 @@ void TfrmSettings::FormShow() {
     edtEdgePanelHeight->setValue(settings.EdgePanelHeight);
     cbxEdgePanelColor->setCurrentText(ColorToName(settings.EdgePanelColor));
     edtEdgePanelOffset->setValue(settings.EdgePanelOffset);
-    OrigEdgePanelColor = settings.EdgePanelColor;
     RepaintSample();
 
-    edtSettingsFolder->setText(store_.Config().SettingsFolder());
+    edtSettingsFolder->setText(settingsFolder_);
     edtSettingsFolder->setCursorPosition(0);
     sbOpenFolder->setFixedHeight(edtSettingsFolder->sizeHint().height());
 
@@ -510,7 +513,7 @@ void TfrmSettings::btnOKClick() {
 
     if (cbxRunOnStartup->isChecked() != OrigRunOnStartup) platform::SetStartAtLogOn(cbxRunOnStartup->isChecked());
 
-    TSettings settings = store_.Settings();
+    TSettings settings = settings_;
     settings.ButtonWidth = edtButtonWidth->value();
     settings.ButtonHeight = edtButtonHeight->value();
     settings.ButtonLeftIndent = edtButtonLeftIndent->value();
@@ -541,11 +544,7 @@ void TfrmSettings::btnOKClick() {
 
     settings.Groups = JoinGroups(GroupLines());
     settings.Theme = cbxTheme->currentText();
-    store_.StoreSettings(settings);
-    if (!GroupChanges.isEmpty()) {
-        ApplyGroupRenames(store_.Buttons(), GroupChanges);
-        store_.StoreButtons();
-    }
+    result_ = TResult{settings, GroupChanges};
     accept();
 }
 
@@ -560,7 +559,7 @@ void TfrmSettings::FormClose() {
     // The active skin, not the list: a preview may still be on its way.
     if (!OKPressed && skins_.ActiveSkin() != OrigTheme) skins_.Activate(OrigTheme);
     // A preview still on its way when OK was pressed must not be lost.
-    if (OKPressed && skins_.ActiveSkin() != store_.Settings().Theme) skins_.Activate(store_.Settings().Theme);
+    if (result_ && skins_.ActiveSkin() != result_->Settings.Theme) skins_.Activate(result_->Settings.Theme);
 }
 
 void TfrmSettings::cbxThemeChange() {
@@ -724,7 +723,7 @@ void TfrmSettings::btnDeleteClick() {
     }
     const int row = lbxGroups->currentRow();
     if (row < 0) return;
-    if (GroupHasButtons(store_.Buttons(), GroupChanges, lbxGroups->item(row)->text())) {
+    if (GroupHasButtons(buttonGroups_, GroupChanges, lbxGroups->item(row)->text())) {
         messages_->ShowWarning(GroupHasButtonsMessage);
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The settings dialog: every setting of the launcher on five pages. The
-// rules live in the plain files beside it; the dialog wires its controls
-// to them.
+// The settings dialog: every setting of the launcher on five pages. It is
+// given the settings and gives back new ones; storing them is its caller's
+// part. The rules live in the plain files beside it; the dialog wires its
+// controls to them.
 
 #include "config/Messages.h"
 #include "config/Settings.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TPleaseWaitPanel;
@@ -32,38 +34,95 @@ class QTabWidget;
 class QToolButton;
 class TLauncherButton;
 class TfrmEditGroup;
-class TConfigStore;
 class TSkinManager;
 class TEdgePanelSample;
 
 class TfrmSettings : public TDialogBase {
     Q_OBJECT
 public:
-    // OK writes through the store. The skins are previewed while a theme is
-    // chosen. Without messages, warnings show in message boxes over the dialog.
-    TfrmSettings(TConfigStore& store, const TScreenContext& screen, TSkinManager& skins,
-                 IMessages* messages = nullptr, QWidget* parent = nullptr);
+    // The skins are previewed while a theme is chosen. Without messages,
+    // warnings show in message boxes over the dialog.
+    TfrmSettings(const TScreenContext& screen, TSkinManager& skins, IMessages* messages = nullptr,
+                 QWidget* parent = nullptr);
     ~TfrmSettings() override;
+
+    // What OK gives: the new settings, and the groups renamed on the way as
+    // "old=new" lines.
+    struct TResult {
+        TSettings Settings;
+        QStringList GroupRenames;
+    };
+
+    // Before showing: the settings to show, the folder they live in, and
+    // the group of every button (a group with buttons cannot be deleted).
+    void SetSettings(const TSettings& settings, const QString& settingsFolder, const QStringList& buttonGroups);
+    // The new settings once OK was pressed; nothing before.
+    const std::optional<TResult>& Result() const { return result_; }
 
     void UpdateGroupButtons();
     void DisplayNoGroups();
 
-    QString OrigTheme;
-    bool OrigRunOnStartup = false;
-    TColor OrigEdgePanelColor = 0;
-    bool OKPressed = false;
-    TColor EdgePanelSampleBackground = 0x00707070;
-    // Pending group renames of this showing, as "old=new" lines.
-    QStringList GroupChanges;
-
     // The edge-panel sample's colour list and boxes, read when painting.
+    TColor SampleBackground() const { return EdgePanelSampleBackground; }
     int SampleWidth() const;
     int SampleHeight() const;
     int SampleOffset() const;
     TColor SampleColor() const;
     TColor SampleFrameColor() const;
 
-    // The controls, for the group editor and for tests.
+
+    void btnOKClick();
+    void btnCancelClick();
+    void btnAddClick();
+    void btnEditClick();
+    void btnDeleteClick();
+    void btnUpClick();
+    void btnDownClick();
+    void lblChangeBackgroundLinkClick();
+    void sbOpenFolderClick();
+
+    // True while a theme preview has not yet been handed over.
+    bool PreviewPending() const;
+
+    // The group list's lines, in order.
+    QStringList GroupLines() const;
+    // Readies the group editor to add a group, or to rename the selected one.
+    void PrepareGroupEditor(bool edit);
+
+protected:
+    void ApplyScale(int ppi) override;
+    void FormShow() override;
+    void done(int result) override;
+
+private:
+    friend struct TSettingsControls;  // the tests' view of the controls
+
+    void BuildControls();
+    void FormClose();
+    void GroupNamed(const QString& name);
+    void cbxThemeChange();
+    void pcSettingsChange(int index);
+    void RepaintSample();
+    void UpdateStyleControls();
+    void UpdateCustomSample();
+    void SetStyleSamples();
+    void ChooseStyle(int style);
+    int CheckedStyle() const;
+    void MoveSelectedGroup(int step);
+    void CorrectNumberBoxes();
+
+    TSkinManager& skins_;
+    TSettings settings_;
+    QString settingsFolder_;
+    QStringList buttonGroups_;
+    std::optional<TResult> result_;
+    QString OrigTheme;
+    bool OrigRunOnStartup = false;
+    bool OKPressed = false;
+    TColor EdgePanelSampleBackground = 0x00707070;
+    // Pending group renames of this showing, as "old=new" lines.
+    QStringList GroupChanges;
+
     QTabWidget* pcSettings = nullptr;
     TPleaseWaitPanel* panPleaseWait = nullptr;
     QCheckBox* cbxRunOnStartup = nullptr;
@@ -109,46 +168,6 @@ public:
     QToolButton* sbOpenFolder = nullptr;
     TfrmEditGroup* frmEditGroup = nullptr;
 
-    void btnOKClick();
-    void btnCancelClick();
-    void btnAddClick();
-    void btnEditClick();
-    void btnDeleteClick();
-    void btnUpClick();
-    void btnDownClick();
-    void lblChangeBackgroundLinkClick();
-    void sbOpenFolderClick();
-
-    // True while a theme preview has not yet been handed over.
-    bool PreviewPending() const;
-
-    // The group list's lines, in order.
-    QStringList GroupLines() const;
-    // Readies the group editor to add a group, or to rename the selected one.
-    void PrepareGroupEditor(bool edit);
-
-protected:
-    void ApplyScale(int ppi) override;
-    void FormShow() override;
-    void done(int result) override;
-
-private:
-    void BuildControls();
-    void FormClose();
-    void GroupNamed(const QString& name);
-    void cbxThemeChange();
-    void pcSettingsChange(int index);
-    void RepaintSample();
-    void UpdateStyleControls();
-    void UpdateCustomSample();
-    void SetStyleSamples();
-    void ChooseStyle(int style);
-    int CheckedStyle() const;
-    void MoveSelectedGroup(int step);
-    void CorrectNumberBoxes();
-
-    TConfigStore& store_;
-    TSkinManager& skins_;
     std::unique_ptr<IMessages> ownMessages_;
     IMessages* messages_ = nullptr;
     int editedGroupRow_ = -1;

@@ -4,6 +4,9 @@
 
 #include "config/ButtonList.h"
 
+#include <algorithm>
+#include <vector>
+
 // The index of the last button of `group` (exact, case-sensitive), leaving
 // out the button at `skipIndex`; -1 when there is none.
 int FindLastButtonOfGroup(const TButtonList& list, const QString& group, int skipIndex);
@@ -17,3 +20,13 @@ int MoveBehindItsGroup(TButtonList& list, int index);
 // (`origGroup`, case-sensitive) keeps the place; anything else moves the
 // button behind its group. Returns the button's new index.
 int PlaceButton(TButtonList& list, int index, bool edit, const QString& origGroup);
+
+// Moves the element at `from` so that it ends up just before the element
+// that stood at `to` (to may be the list's size: the end).
+template <class T>
+void MoveListEntry(std::vector<T>& list, size_t from, size_t to) {
+    if (from < to)
+        std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to);
+    else if (to < from)
+        std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+}

@@ -1,4 +1,4 @@
-#include "editor/ButtonPlacing.h"
+#include "config/ButtonPlacing.h"
 
 int FindLastButtonOfGroup(const TButtonList& list, const QString& group, int skipIndex) {
     for (int i = int(list.size()) - 1; i >= 0; --i)
