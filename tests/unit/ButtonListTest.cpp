@@ -312,13 +312,4 @@ TEST(ButtonList, Conversions) {
     EXPECT_EQ(BoolToText(true), "1");
     EXPECT_EQ(BoolToText(false), "0");
 
-    TButtonList list;
-    list.push_back(Button("a", "G"));
-    list.push_back(Button("b", "G"));
-    QObject control;
-    list[1]->Button = &control;
-    EXPECT_EQ(ButtonIndexOfControl(list, &control), 1);
-    EXPECT_EQ(ButtonIndexOfControl(list, nullptr), -1);  // records without a widget are not "no control"
-    QObject other;
-    EXPECT_EQ(ButtonIndexOfControl(list, &other), -1);
 }

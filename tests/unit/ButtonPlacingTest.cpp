@@ -1,4 +1,4 @@
-#include "editor/ButtonPlacing.h"
+#include "config/ButtonPlacing.h"
 
 #include <gtest/gtest.h>
 

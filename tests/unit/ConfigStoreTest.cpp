@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,15 +29,22 @@ private:
     }
 };
 
-// A store over a folder of the test's own, its buttons read, counting what
-// it announces.
+// A store over a folder of the test's own: groups A, B and Empty (which
+// has no buttons), a file button with parameters, and a button of a group
+// that Groups does not name; counting what it announces.
 class ConfigStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.write("Buttons.cfg", "a||Folder||/a||0||B||\r\nb||Folder||/b||0||A||\r\n");
-        store.Config().Location.SettingsFolder = dir.path();
-        store.Config().Settings.Groups = "\"A\",\"B\"";
-        store.LoadButtons();
+        dir.write("Settings.cfg", "Groups=\"A\",\"B\",\"Empty\"\r\n");
+        TButtonOption file;
+        file.Caption = "f";
+        file.Location = "/f";
+        file.OpenType = otFile;
+        file.Params = "--x";
+        file.Group = "B";
+        dir.write("Buttons.cfg", "a||Folder||/a||0||B||\r\nu||Folder||/u||0||Unlisted||\r\nb||Folder||/b||0||A||\r\n" +
+                                     ButtonToLine(file, ParamsKey).toUtf8() + "\r\n");
+        store.Load(TSettingsLocation{dir.path(), QString(), false});
         QObject::connect(&store, &TConfigStore::ButtonsChanged, [this] { ++buttonsChanged; });
         QObject::connect(&store, &TConfigStore::SettingsChanged, [this] { ++settingsChanged; });
     }
@@ -43,6 +52,15 @@ protected:
         QStringList captions;
         for (const auto& option : store.Buttons()) captions << option->Caption;
         return captions;
+    }
+    // What a start would read from the folder now.
+    TButtonList Reread() const {
+        TButtonList list;
+        LoadButtons(list, dir.path(), store.Settings().Groups);
+        return list;
+    }
+    static bool Same(const TButtonList& a, const TButtonList& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) { return *x == *y; });
     }
     // A folder in the file's place can be neither read as a file nor replaced.
     void BlockTheFile() const {
@@ -57,48 +75,156 @@ protected:
     int settingsChanged = 0;
 };
 
+TButtonOption Button(const QString& caption, const QString& group, TOpenType kind = otFolder) {
+    TButtonOption button;
+    button.Caption = caption;
+    button.Location = "/" + caption;
+    button.OpenType = kind;
+    button.Group = group;
+    return button;
+}
+
+TSettings WithGroups(const TSettings& settings, const QString& groups) {
+    TSettings changed = settings;
+    changed.Groups = groups;
+    return changed;
+}
+
+// Every operation of the store, as a table: what it does and the captions
+// it leaves, in display order (the store reads b, a, f, u).
+struct Operation {
+    const char* name;
+    std::function<bool(TConfigStore&)> run;
+    QStringList captions;
+    bool settings = false;  // announced as a change of the settings
+};
+
+const std::vector<Operation>& Operations() {
+    static const std::vector<Operation> operations = {
+        {"add to a group", [](TConfigStore& s) { return s.AddButton(Button("n", "A")); }, {"b", "n", "a", "f", "u"}},
+        {"add to the empty group", [](TConfigStore& s) { return s.AddButton(Button("n", "Empty")); },
+         {"b", "a", "f", "n", "u"}},
+        {"add to an unlisted group", [](TConfigStore& s) { return s.AddButton(Button("n", "New")); },
+         {"b", "a", "f", "u", "n"}},
+        {"update in place", [](TConfigStore& s) { return s.UpdateButton(1, Button("a2", "B")); }, {"b", "a2", "f", "u"}},
+        {"update into another group", [](TConfigStore& s) { return s.UpdateButton(2, Button("f", "A")); },
+         {"b", "f", "a", "u"}},
+        {"update into the unlisted group", [](TConfigStore& s) { return s.UpdateButton(0, Button("b", "Unlisted")); },
+         {"a", "f", "u", "b"}},
+        {"update the parameters",
+         [](TConfigStore& s) {
+             TButtonOption f = *s.Buttons()[2];
+             f.Params = "--y";
+             return s.UpdateButton(2, f);
+         },
+         {"b", "a", "f", "u"}},
+        {"a file becomes a folder",
+         [](TConfigStore& s) {
+             TButtonOption f = *s.Buttons()[2];
+             f.OpenType = otFolder;
+             return s.UpdateButton(2, f);
+         },
+         {"b", "a", "f", "u"}},
+        {"remove", [](TConfigStore& s) { return s.RemoveButton(0); }, {"a", "f", "u"}},
+        {"remove from the unlisted group", [](TConfigStore& s) { return s.RemoveButton(3); }, {"b", "a", "f"}},
+        {"move within a group", [](TConfigStore& s) { return s.MoveButton(2, 1, "B"); }, {"b", "f", "a", "u"}},
+        {"move to another group", [](TConfigStore& s) { return s.MoveButton(0, 2, "B"); }, {"a", "b", "f", "u"}},
+        {"move to the end of the empty group", [](TConfigStore& s) { return s.MoveButton(1, 3, "Empty"); },
+         {"b", "f", "a", "u"}},
+        {"settings: new group order",
+         [](TConfigStore& s) { return s.ApplySettings(WithGroups(s.Settings(), "\"B\",\"A\""), {}); },
+         {"a", "f", "b", "u"}, true},
+        {"settings: renames",
+         [](TConfigStore& s) {
+             return s.ApplySettings(WithGroups(s.Settings(), "\"Beta\",\"A\",\"Unlisted\""),
+                                    {"B=Beta"});
+         },
+         {"a", "f", "b", "u"}, true},
+    };
+    return operations;
+}
+
 }  // namespace
 
-TEST_F(ConfigStoreTest, StoringWritesThenRereadsWhatWasWritten) {
-    ASSERT_EQ(Captions(), QStringList({"b", "a"}));
-    const TButtonOption* before = store.Buttons()[0].get();
-    store.Buttons()[0]->Caption = "c";
-    store.StoreButtons();
-    EXPECT_EQ(dir.read("Buttons.cfg"), "c||Folder||/b||0||A||\r\na||Folder||/a||0||B||\r\n");
-    EXPECT_EQ(Captions(), QStringList({"c", "a"}));
-    EXPECT_NE(store.Buttons()[0].get(), before);  // read afresh
-    EXPECT_EQ(buttonsChanged, 1);
-    EXPECT_TRUE(messages.errors.isEmpty());
+TEST_F(ConfigStoreTest, EachOperationSavesAndLeavesWhatARereadGivesAnnouncedOnce) {
+    ASSERT_EQ(Captions(), QStringList({"b", "a", "f", "u"}));
+    const QByteArray start = dir.read("Buttons.cfg");
+    const QByteArray settingsStart = dir.read("Settings.cfg");
+    for (const Operation& op : Operations()) {
+        SCOPED_TRACE(op.name);
+        dir.write("Buttons.cfg", start);
+        dir.write("Settings.cfg", settingsStart);
+        store.Load(TSettingsLocation{dir.path(), QString(), false});
+        buttonsChanged = settingsChanged = 0;
+
+        EXPECT_TRUE(op.run(store));
+        EXPECT_EQ(Captions(), op.captions);
+        EXPECT_TRUE(Same(store.Buttons(), Reread()));
+        EXPECT_EQ(buttonsChanged + settingsChanged, 1);
+        EXPECT_EQ(settingsChanged, op.settings ? 1 : 0);
+        EXPECT_TRUE(messages.errors.isEmpty());
+    }
+    // The parameters survive the round trip, kept as the file keeps them.
+    dir.write("Buttons.cfg", start);
+    dir.write("Settings.cfg", settingsStart);
+    store.Load(TSettingsLocation{dir.path(), QString(), false});
+    Operations()[6].run(store);
+    EXPECT_EQ(store.Buttons()[2]->Params, "--y");
+    const QByteArray once = dir.read("Buttons.cfg");
+    ASSERT_TRUE(store.UpdateButton(0, *store.Buttons()[0]));
+    EXPECT_EQ(dir.read("Buttons.cfg"), once);  // not scrambled anew
 }
 
-TEST_F(ConfigStoreTest, AFailedSaveIsReportedAndTheChangeStaysInGroupOrder) {
+TEST_F(ConfigStoreTest, AnOperationThatCannotBeSavedChangesNothingAndAnnouncesNothing) {
     BlockTheFile();
-    auto added = std::make_unique<TButtonOption>();
-    added->Caption = "c";
-    added->Group = "A";
-    store.Buttons().push_back(std::move(added));
-    EXPECT_FALSE(store.SaveButtons());
-    EXPECT_EQ(messages.errors.size(), 1);
-    EXPECT_EQ(buttonsChanged, 0);  // a plain save changes nothing shown
-
-    store.StoreButtons();
-    EXPECT_EQ(messages.errors.size(), 2);
-    EXPECT_EQ(Captions(), QStringList({"b", "c", "a"}));
-    EXPECT_EQ(buttonsChanged, 1);
+    for (const Operation& op : Operations()) {
+        if (op.settings) continue;
+        SCOPED_TRACE(op.name);
+        const TButtonList before = CopyButtons(store.Buttons());
+        messages.errors.clear();
+        EXPECT_FALSE(op.run(store));
+        EXPECT_TRUE(Same(store.Buttons(), before));
+        EXPECT_EQ(buttonsChanged, 0);
+        ASSERT_EQ(messages.errors.size(), 1);
+        EXPECT_TRUE(messages.errors[0].startsWith("Tabrino cannot use its settings file\n"));
+        EXPECT_TRUE(QFileInfo(dir.file("Buttons.cfg")).isDir());
+    }
 }
 
-TEST_F(ConfigStoreTest, AFailedRereadKeepsTheListInTheNewGroupOrder) {
+TEST_F(ConfigStoreTest, RefusedOperationsChangeNothing) {
+    const QByteArray file = dir.read("Buttons.cfg");
+    EXPECT_FALSE(store.RemoveButton(4));
+    EXPECT_FALSE(store.UpdateButton(-1, Button("x", "A")));
+    EXPECT_FALSE(store.MoveButton(0, 5, "A"));
+    while (store.Buttons().size() > 1) ASSERT_TRUE(store.RemoveButton(0));
+    EXPECT_FALSE(store.RemoveButton(0));
+    EXPECT_EQ(messages.warnings, QStringList{"You must have at least one button displayed."});
+    EXPECT_EQ(store.Buttons().size(), 1u);
+    EXPECT_NE(dir.read("Buttons.cfg"), file);
+}
+
+TEST_F(ConfigStoreTest, SettingsThatCannotBeSavedStayInEffectAndUnsavedRenamesKeepTheOldGroups) {
     BlockTheFile();
-    TSettings settings = store.Settings();
-    settings.Groups = "\"B\",\"A\"";
-    store.StoreSettings(settings);
-    EXPECT_EQ(store.Settings().Groups, "\"B\",\"A\"");
+    ASSERT_TRUE(store.ApplySettings(WithGroups(store.Settings(), "\"Beta\",\"A\""), {"B=Beta"}));
+    EXPECT_EQ(store.Settings().Groups, "\"Beta\",\"A\"");
+    EXPECT_TRUE(dir.read("Settings.cfg").contains("Groups=\"Beta\",\"A\"\r\n"));
     ASSERT_EQ(messages.errors.size(), 1);
-    EXPECT_TRUE(messages.errors[0].startsWith("Tabrino cannot use its settings file\n")) << messages.errors[0].toStdString();
-    EXPECT_EQ(Captions(), QStringList({"a", "b"}));
+    // Not renamed, so their groups are no longer named: after A's button.
+    EXPECT_EQ(Captions(), QStringList({"b", "a", "f", "u"}));
+    EXPECT_EQ(store.Buttons()[1]->Group, "B");
     EXPECT_EQ(settingsChanged, 1);
-    EXPECT_EQ(buttonsChanged, 1);
-    EXPECT_TRUE(dir.read("Settings.cfg").contains("Groups=\"B\",\"A\"\r\n"));
+    EXPECT_EQ(buttonsChanged, 0);
+
+    // A settings file that cannot be written: the settings hold in memory.
+    ASSERT_TRUE(QDir(dir.path()).rmdir("Buttons.cfg"));
+    ASSERT_TRUE(QFile::remove(dir.file("Settings.cfg")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Settings.cfg"));
+    TSettings settings = store.Settings();
+    settings.ColCount = 7;
+    EXPECT_FALSE(store.ApplySettings(settings, {}));
+    EXPECT_EQ(store.Settings().ColCount, 7);
+    EXPECT_EQ(messages.errors.last(), "Settings file cannot be saved.");
+    EXPECT_EQ(settingsChanged, 2);
 }
 
 TEST(ConfigStoreStart, AFirstStartThatFailsOnAFullDiskLeavesTheNextAFirstStart) {

@@ -96,12 +96,12 @@ TEST(GroupEditing, RenamesReachTheButtonsFirstLineWinning) {
 }
 
 TEST(GroupEditing, AGroupHasButtonsUnderItsPendingName) {
-    const TButtonList list = Buttons({"Work", "Play"});
+    const QStringList groups{"Work", "Play"};
     const QStringList changes{"Work=Office"};
-    EXPECT_TRUE(GroupHasButtons(list, changes, "Office"));
-    EXPECT_FALSE(GroupHasButtons(list, changes, "Work"));
-    EXPECT_TRUE(GroupHasButtons(list, changes, "Play"));
-    EXPECT_FALSE(GroupHasButtons(list, changes, "play"));
+    EXPECT_TRUE(GroupHasButtons(groups, changes, "Office"));
+    EXPECT_FALSE(GroupHasButtons(groups, changes, "Work"));
+    EXPECT_TRUE(GroupHasButtons(groups, changes, "Play"));
+    EXPECT_FALSE(GroupHasButtons(groups, changes, "play"));
 }
 
 TEST(GroupEditing, ButtonStates) {

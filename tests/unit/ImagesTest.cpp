@@ -206,10 +206,12 @@ void ExpectCentredRed(const QImage& image, int size) {
     EXPECT_EQ(image.pixelColor(middle, size - 1).alpha(), 0);
 }
 
-// Every button of the list, in order, as scrolling through it fetches them.
-void FetchAll(TButtonList& list, TImageLists& lists, bool largeIcons, int largeMetric, int smallMetric) {
+// The icons of every button of the list, in order, as scrolling through it
+// fetches them.
+void FetchAll(const TButtonList& list, std::vector<TButtonIcon>& icons, TImageLists& lists, bool largeIcons,
+              int largeMetric, int smallMetric) {
     TButtonIconFetcher fetcher(lists, largeIcons, largeMetric, smallMetric);
-    for (size_t i = 0; i < list.size(); ++i) fetcher.Fetch(list, i);
+    for (size_t i = 0; i < list.size(); ++i) fetcher.Fetch(list, icons, i);
 }
 
 }  // namespace
@@ -249,26 +251,27 @@ TEST_F(FileIcons, PipelineFillsEveryButtonAndCarriesTheLastImageOver) {
     list.push_back(Option(otFile, dir.file("missing.txt")));
     list.push_back(Option(otFolder, dir.path()));
     list.push_back(Option(otApp, broken));
-    list[0]->PNGImage = QImage(3, 3, QImage::Format_RGB888);  // an old image is replaced
+    std::vector<TButtonIcon> icons(list.size());
+    icons[0].PNGImage = QImage(3, 3, QImage::Format_RGB888);  // an old image is replaced
 
     TImageLists lists;
-    FetchAll(list, lists, true, 32, 16);
+    FetchAll(list, icons, lists, true, 32, 16);
 
     EXPECT_EQ(lists.IconSize, 32);
-    EXPECT_TRUE(list[0]->PNGImage.isNull());
-    ExpectCentredRed(list[1]->PNGImage, 32);
-    EXPECT_EQ(list[2]->PNGImage, list[1]->PNGImage);
-    EXPECT_EQ(list[3]->PNGImage.size(), QSize(32, 32));
-    EXPECT_NE(list[3]->PNGImage, list[1]->PNGImage);
+    EXPECT_TRUE(icons[0].PNGImage.isNull());
+    ExpectCentredRed(icons[1].PNGImage, 32);
+    EXPECT_EQ(icons[2].PNGImage, icons[1].PNGImage);
+    EXPECT_EQ(icons[3].PNGImage.size(), QSize(32, 32));
+    EXPECT_NE(icons[3].PNGImage, icons[1].PNGImage);
     // The broken entry still shows an icon: its own, not the folder's.
-    EXPECT_EQ(list[4]->PNGImage.size(), QSize(32, 32));
-    EXPECT_NE(list[4]->PNGImage, list[3]->PNGImage);
+    EXPECT_EQ(icons[4].PNGImage.size(), QSize(32, 32));
+    EXPECT_NE(icons[4].PNGImage, icons[3].PNGImage);
 
-    EXPECT_EQ(QFileInfo(list[1]->RealLocation).fileName(), "sh");
-    EXPECT_TRUE(QFileInfo(list[1]->RealLocation).isAbsolute());
-    EXPECT_EQ(list[2]->RealLocation, dir.file("missing.txt"));
-    EXPECT_EQ(list[3]->RealLocation, dir.path());
-    EXPECT_EQ(list[4]->RealLocation, "");
+    EXPECT_EQ(QFileInfo(icons[1].RealLocation).fileName(), "sh");
+    EXPECT_TRUE(QFileInfo(icons[1].RealLocation).isAbsolute());
+    EXPECT_EQ(icons[2].RealLocation, dir.file("missing.txt"));
+    EXPECT_EQ(icons[3].RealLocation, dir.path());
+    EXPECT_EQ(icons[4].RealLocation, "");
 }
 
 // Fetched as they come into view, the buttons get the images an in-order
@@ -283,42 +286,45 @@ TEST_F(FileIcons, AButtonFetchedAloneReadsBackwardsOnlyUntilAnImage) {
     list.push_back(Option(otFile, dir.file("missing-3.txt")));
 
     TImageLists lists;
+    std::vector<TButtonIcon> icons;
     TButtonIconFetcher fetcher(lists, true, 32, 16);
-    fetcher.Fetch(list, 3);
-    ExpectCentredRed(list[3]->PNGImage, 32);
-    EXPECT_EQ(list[2]->PNGImage, list[1]->PNGImage);
-    EXPECT_TRUE(list[1]->ImageFetched && list[2]->ImageFetched && list[3]->ImageFetched);
-    EXPECT_FALSE(list[0]->ImageFetched);  // not needed: the red entry has an icon
-    EXPECT_FALSE(list[4]->ImageFetched);
+    fetcher.Fetch(list, icons, 3);
+    ExpectCentredRed(icons[3].PNGImage, 32);
+    EXPECT_EQ(icons[2].PNGImage, icons[1].PNGImage);
+    EXPECT_TRUE(icons[1].ImageFetched && icons[2].ImageFetched && icons[3].ImageFetched);
+    EXPECT_FALSE(icons[0].ImageFetched);  // not needed: the red entry has an icon
+    EXPECT_FALSE(icons[4].ImageFetched);
 
     // A later one takes the carried image from the fetched one before it,
     // without reading that again.
-    list[3]->PNGImage = QImage(2, 2, QImage::Format_RGB888);
-    fetcher.Fetch(list, 4);
-    EXPECT_EQ(list[4]->PNGImage, list[3]->PNGImage);
-    fetcher.Fetch(list, 0);
-    EXPECT_EQ(list[0]->PNGImage.size(), QSize(32, 32));
-    EXPECT_NE(list[0]->PNGImage, list[1]->PNGImage);
-    fetcher.Fetch(list, 5);  // past the end: nothing
+    icons[3].PNGImage = QImage(2, 2, QImage::Format_RGB888);
+    fetcher.Fetch(list, icons, 4);
+    EXPECT_EQ(icons[4].PNGImage, icons[3].PNGImage);
+    fetcher.Fetch(list, icons, 0);
+    EXPECT_EQ(icons[0].PNGImage.size(), QSize(32, 32));
+    EXPECT_NE(icons[0].PNGImage, icons[1].PNGImage);
+    fetcher.Fetch(list, icons, 5);  // past the end: nothing
 
     // From the list's start with no icon at all: empty images.
     TButtonList missing;
     missing.push_back(Option(otFile, dir.file("missing-a.txt")));
     missing.push_back(Option(otFile, dir.file("missing-b.txt")));
-    missing[0]->PNGImage = QImage(3, 3, QImage::Format_RGB888);
-    fetcher.Fetch(missing, 1);
-    EXPECT_TRUE(missing[0]->PNGImage.isNull());
-    EXPECT_TRUE(missing[1]->PNGImage.isNull());
+    std::vector<TButtonIcon> missingIcons(missing.size());
+    missingIcons[0].PNGImage = QImage(3, 3, QImage::Format_RGB888);
+    fetcher.Fetch(missing, missingIcons, 1);
+    EXPECT_TRUE(missingIcons[0].PNGImage.isNull());
+    EXPECT_TRUE(missingIcons[1].PNGImage.isNull());
 }
 
 TEST_F(FileIcons, SmallIconsUseTheSmallMetric) {
     TButtonList list;
     list.push_back(Option(otFolder, dir.path()));
     TImageLists lists;
-    FetchAll(list, lists, false, 32, 20);
+    std::vector<TButtonIcon> icons;
+    FetchAll(list, icons, lists, false, 32, 20);
     EXPECT_EQ(lists.IconSize, 20);
-    EXPECT_EQ(list[0]->PNGImage.size(), QSize(20, 20));
-    EXPECT_EQ(list[0]->PNGImage.format(), QImage::Format_RGBA8888);
+    EXPECT_EQ(icons[0].PNGImage.size(), QSize(20, 20));
+    EXPECT_EQ(icons[0].PNGImage.format(), QImage::Format_RGBA8888);
 }
 
 // A button whose entry is a pipe must not hold the first showing: reading
@@ -331,6 +337,7 @@ TEST_F(FileIcons, AnEntryThatIsAPipeIsNeverWaitedOn) {
     list.push_back(Option(otApp, red));
     list.push_back(Option(otApp, pipe));
     TImageLists lists;
-    EXPECT_TRUE(ReturnsWithoutWaiting({pipe}, [&] { FetchAll(list, lists, true, 32, 16); }));
-    EXPECT_TRUE(list[1]->RealLocation.isEmpty());
+    std::vector<TButtonIcon> icons;
+    EXPECT_TRUE(ReturnsWithoutWaiting({pipe}, [&] { FetchAll(list, icons, lists, true, 32, 16); }));
+    EXPECT_TRUE(icons[1].RealLocation.isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "layout/MoveScene.h"
+#include "config/ButtonPlacing.h"
 
 #include <gtest/gtest.h>
 

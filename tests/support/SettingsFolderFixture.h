@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 class SettingsFolderTest : public ::testing::Test {
@@ -26,6 +25,8 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // Reads the folder as the store settles it, read-only or not.
+    void LoadReadOnly(bool readOnly = true) { store.Load(TSettingsLocation{folder, QString(), readOnly}); }
     QByteArray Read(const QString& name) const {
         QFile f(folder + "/" + name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -33,12 +34,6 @@ protected:
     QString folder;
     RecordingMessages messages;
     TConfigStore store{messages};
-    TConfig& config = store.Config();
+    const TConfig& config = store.Config();
     TScreenContext screen;
 };
-
-// The launcher window's tests.
-class MainWindowTest : public SettingsFolderTest {};
-
-inline QWidget* ButtonOf(const TButtonOption& option) { return qobject_cast<QWidget*>(option.Button); }
-inline QRect Geometry(const TButtonOption& option) { return ButtonOf(option)->geometry(); }
