@@ -46,9 +46,10 @@ void BM_DisplayButtons(benchmark::State& state) {
     QuietMessages messages;
     TConfigStore store(messages);
     TScreenContext screen;
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, true);  // the stored images exist afterwards
-    for (auto _ : state) main.DisplayButtons(false, false, icons);
+    main.DisplayButtons(true);  // the icons exist afterwards
+    for (auto _ : state) main.DisplayButtons(icons);
     state.SetLabel(icons ? "with icons" : "without icons");
 }
 

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     TMessageBoxes messages;
     TConfigStore store(messages);
     TScreenContext screen;
+    store.Load();
     TfrmMain frmMain(store, screen, messages);
     QObject::connect(&frmMain, &TfrmMain::StartupFinished, &app, &QApplication::quit, Qt::QueuedConnection);
     return app.exec();

@@ -2,7 +2,6 @@
 #include "config/ConfigStore.h"
 #include "config/Errors.h"
 #include "edgepanel/Hover.h"
-#include "config/GroupList.h"
 #include "editor/ButtonEditing.h"
 #include "editor/EditButtonDialog.h"
 #include "editor/SearchForAppDialog.h"
@@ -13,6 +12,7 @@
 #include "platform/quit_signal.h"
 #include "platform/single_instance.h"
 #include "settings/SettingsDialog.h"
+#include "settings/SettingsEditing.h"
 #include "ui/About.h"
 #include "ui/BundledFonts.h"
 #include "ui/DialogBase.h"
@@ -63,8 +63,12 @@ int main(int argc, char** argv) {
             if (!frmMain.isVisible()) frmMain.DisplayTabrino();
         });
         QObject::connect(&store, &TConfigStore::SettingsChanged, &frmHover, &TfrmHover::SettingsChanged);
-        // Turning to another program closes an editing dialog and hides the
-        // launcher.
+        // An editing dialog's OK shows the launcher, which lays itself out
+        // on the store's signals; turning to another program closes the
+        // dialog and hides the launcher.
+        const auto showLauncher = [&frmMain] {
+            if (!frmMain.isVisible()) frmMain.DisplayTabrino();
+        };
         const auto wire = [&frmMain](TDialogBase& dialog) {
             QObject::connect(&dialog, &TDialogBase::ClosedOnDeactivation, &frmMain, &TfrmMain::HideTabrino);
             frmMain.WatchEditingDialog(dialog);
@@ -72,19 +76,15 @@ int main(int argc, char** argv) {
         // The settings and the About dialog are made when first asked for
         // and kept: most runs never open them.
         std::unique_ptr<TfrmSettings> frmSettings;
+        std::unique_ptr<TSettingsEditing> settingsEditing;
         QObject::connect(&frmMain, &TfrmMain::SettingsRequested, &frmMain, [&] {
             if (!frmSettings) {
                 frmSettings = std::make_unique<TfrmSettings>(screen, frmMain.SkinManager());
                 wire(*frmSettings);
+                settingsEditing = std::make_unique<TSettingsEditing>(store, *frmSettings);
+                QObject::connect(settingsEditing.get(), &TSettingsEditing::Accepted, &frmMain, showLauncher);
             }
-            if (frmSettings->isVisible()) return;
-            QStringList buttonGroups;
-            for (const auto& button : store.Buttons()) buttonGroups << button->Group;
-            frmSettings->SetSettings(store.Settings(), store.Config().SettingsFolder(), buttonGroups);
-            if (frmSettings->exec() != QDialog::Accepted || !frmSettings->Result()) return;
-            store.ApplySettings(frmSettings->Result()->Settings, frmSettings->Result()->GroupRenames);
-            // The launcher shows what the new settings look like.
-            frmMain.DisplayTabrino();
+            settingsEditing->Edit();
         });
         std::unique_ptr<TfrmAbout> frmAbout;
         QObject::connect(&frmMain, &TfrmMain::AboutRequested, &frmMain, [&frmAbout, &screen, &frmHover] {
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
         wire(frmEditButton);
         TButtonEditing buttonEditing(store, frmEditButton);
         QObject::connect(&frmMain, &TfrmMain::EditButtonRequested, &buttonEditing, &TButtonEditing::Edit);
-        QObject::connect(&buttonEditing, &TButtonEditing::Accepted, &frmMain, &TfrmMain::DisplayTabrino);
+        QObject::connect(&buttonEditing, &TButtonEditing::Accepted, &frmMain, showLauncher);
         auto* drops = new TLauncherDrop(frmMain, store);
         QObject::connect(drops, &TLauncherDrop::ItemsDropped, &buttonEditing, &TButtonEditing::AddDroppedItems);
         TfrmSearchForApp frmSearchForApp(screen, &frmEditButton);

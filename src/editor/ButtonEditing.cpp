@@ -5,33 +5,38 @@
 #include "editor/EditButtonDialog.h"
 
 TButtonEditing::TButtonEditing(TConfigStore& store, TfrmEditButton& dialog, QObject* parent)
-    : QObject(parent), store_(store), dialog_(dialog) {}
+    : QObject(parent), store_(store), dialog_(dialog) {
+    connect(&dialog_, &QDialog::accepted, this, &TButtonEditing::DialogAccepted);
+}
+
+void TButtonEditing::Prepare(int index, const std::optional<TDropItem>& prefill, const QString& group) {
+    const QStringList groups = SplitGroups(store_.Settings().Groups);
+    index_ = index >= 0 && size_t(index) < store_.Buttons().size() ? index : -1;
+    if (index_ >= 0)
+        dialog_.EditButton(*store_.Buttons()[size_t(index_)], groups);
+    else
+        dialog_.AddButton(groups, prefill, group);
+}
 
 void TButtonEditing::Edit(int index) {
     if (dialog_.isVisible()) return;
-    const QStringList groups = SplitGroups(store_.Settings().Groups);
-    if (index >= 0 && size_t(index) < store_.Buttons().size())
-        dialog_.EditButton(*store_.Buttons()[size_t(index)], groups);
-    else
-        dialog_.AddButton(groups);
-    Run(index);
+    Prepare(index);
+    dialog_.exec();
 }
 
 void TButtonEditing::AddDroppedItems(const std::vector<TDropItem>& items, const QString& group) {
     for (const TDropItem& item : items) {
         if (dialog_.isVisible()) return;
-        dialog_.AddButton(SplitGroups(store_.Settings().Groups), item, group);
-        if (!Run(-1)) return;
+        Prepare(-1, item, group);
+        if (dialog_.exec() != QDialog::Accepted) return;
     }
 }
 
-bool TButtonEditing::Run(int index) {
-    if (dialog_.exec() != QDialog::Accepted || !dialog_.Result()) return false;
-    const bool edit = index >= 0 && size_t(index) < store_.Buttons().size();
-    if (edit)
-        store_.UpdateButton(index, *dialog_.Result());
+void TButtonEditing::DialogAccepted() {
+    if (!dialog_.Result()) return;
+    if (index_ >= 0)
+        store_.UpdateButton(index_, *dialog_.Result());
     else
         store_.AddButton(*dialog_.Result());
     Q_EMIT Accepted();
-    return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Adding and editing buttons: the Edit Button dialog is asked for a button,
-// and the store is told to add or update it.
+// and what its OK gives goes to the store, which adds it or updates the
+// button it was given.
 
 #include "editor/DropItems.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class TConfigStore;
@@ -16,23 +18,26 @@ class TButtonEditing : public QObject {
 public:
     TButtonEditing(TConfigStore& store, TfrmEditButton& dialog, QObject* parent = nullptr);
 
-    // Edits the button at a list index in the dialog, or adds one (-1). A
-    // button no longer in the list is not edited: the dialog adds one.
+    // Readies the dialog to edit the button at a list index, or to add one
+    // (-1), filled in with a dropped item when one is given. A button no
+    // longer in the list is not edited: the dialog adds one.
+    void Prepare(int index, const std::optional<TDropItem>& prefill = std::nullopt,
+                 const QString& group = QString());
+    // Prepares the dialog and shows it, unless it shows already.
     void Edit(int index);
     // One add dialog per dropped item, one after another; a dialog closed
     // other than by OK ends the rest.
     void AddDroppedItems(const std::vector<TDropItem>& items, const QString& group);
 
 Q_SIGNALS:
-    // A dialog was closed by OK and its button handed to the store, which
+    // The dialog was closed by OK and its button handed to the store, which
     // reported any failure itself.
     void Accepted();
 
 private:
-    // Shows the dialog; on OK, the store adds the button, or updates the one
-    // at `index`. False when the dialog was not accepted.
-    bool Run(int index);
+    void DialogAccepted();
 
     TConfigStore& store_;
     TfrmEditButton& dialog_;
+    int index_ = -1;  // the button being edited, or -1 while adding
 };

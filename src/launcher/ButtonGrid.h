@@ -50,6 +50,8 @@ public:
     void SetPlaces(std::vector<QPoint> places);
     const std::vector<QPoint>& Places() const { return places_; }
     int ColIndex(size_t index) const { return index < columns_.size() ? columns_[index] : 0; }
+    // The icon a button shows; null until it was fetched.
+    QImage Image(size_t index) const { return index < icons_.size() ? icons_[index].PNGImage : QImage(); }
     // The widget bound to a button, or null while it has none.
     QToolButton* Widget(int index) const;
     // The button a widget of the grid is bound to, or -1.

@@ -304,13 +304,11 @@ void TfrmMain::PlaceWindow() {
 
 void TfrmMain::ButtonsChanged() {
     selectedButton_ = -1;
-    if (!isVisible()) {
-        layoutDue_ = true;
-        return;
-    }
-    // Shown: the existing headers and buttons move to their new places.
+    // A full layout that is due anyway comes at the next showing; otherwise
+    // the existing headers and buttons move to their new places now.
+    if (layoutDue_) return;
     ArrangeButtons();
-    if (screen_.CurrentMonitor()) PlaceWindow();
+    if (isVisible() && screen_.CurrentMonitor()) PlaceWindow();
 }
 
 void TfrmMain::SettingsChanged() {

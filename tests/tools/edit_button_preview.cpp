@@ -8,11 +8,14 @@
 // HOME and the XDG folders must point at a scratch folder: the program
 // writes its own settings there.
 #include "config/ConfigStore.h"
+#include "config/GroupList.h"
 #include "editor/EditButtonDialog.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PleaseWaitPanel.h"
 #include "ui/ScreenContext.h"
 #include "ui/SkinManager.h"
+
+#include "EditButtonControls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,20 +63,21 @@ int main(int argc, char** argv) {
     TConfigStore store(messages);
     store.Load();
     TScreenContext screen;
-    TfrmEditButton dialog(store, screen, messages);
+    TfrmEditButton dialog(screen, messages);
+    const QStringList groups = SplitGroups(store.Settings().Groups);
 
-    dialog.SetButton(-1);
+    dialog.AddButton(groups);
     dialog.show();
     Settle();
     dialog.grab().save(prefix + "-add.png");
-    dialog.panPleaseWait->Cover();
+    Controls(dialog).panPleaseWait->Cover();
     Settle();
     dialog.grab().save(prefix + "-wait.png");
     dialog.reject();
 
     const char* names[] = {"-file.png", "-website.png"};
     for (size_t i = 0; i < store.Buttons().size() && i < 2; ++i) {
-        dialog.SetButton(int(i));
+        dialog.EditButton(*store.Buttons()[i], groups);
         dialog.show();
         Settle();
         dialog.grab().save(prefix + names[i]);

@@ -12,6 +12,8 @@
 #include "ui/ScreenContext.h"
 #include "ui/SkinManager.h"
 
+#include "SettingsControls.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -32,24 +34,25 @@ int main(int argc, char** argv) {
     const QString prefix = QString::fromLocal8Bit(argv[3]);
     TMessageBoxes messages;
     TConfigStore store(messages);
-    TConfig& config = store.Config();
     TScreenContext screen;
     store.Load();
     TSkinManager skins({QString::fromLocal8Bit(argv[1])});
     skins.Activate(QString::fromLocal8Bit(argv[2]));
-    config.Settings.Theme = QString::fromLocal8Bit(argv[2]);
-    TfrmSettings dialog(store, screen, skins);
+    TSettings settings = store.Settings();
+    settings.Theme = QString::fromLocal8Bit(argv[2]);
+    TfrmSettings dialog(screen, skins);
+    dialog.SetSettings(settings, store.Config().SettingsFolder(), {});
     dialog.show();
-    dialog.rbnStyleCustom->click();
-    for (int page = 0; page < dialog.pcSettings->count(); ++page) {
-        dialog.pcSettings->setCurrentIndex(page);
+    Controls(dialog).rbnStyleCustom->click();
+    for (int page = 0; page < Controls(dialog).pcSettings->count(); ++page) {
+        Controls(dialog).pcSettings->setCurrentIndex(page);
         for (int i = 0; i < 10; ++i) QApplication::processEvents();
         dialog.grab().save(QStringLiteral("%1-%2.png").arg(prefix).arg(page));
     }
     dialog.PrepareGroupEditor(true);
-    dialog.frmEditGroup->show();
+    Controls(dialog).frmEditGroup->show();
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
-    dialog.frmEditGroup->grab().save(prefix + QStringLiteral("-group.png"));
+    Controls(dialog).frmEditGroup->grab().save(prefix + QStringLiteral("-group.png"));
     std::printf("dpi %d, dialog %dx%d\n", screen.PixelsPerInch(), dialog.width(),
                 dialog.height());
     return 0;

@@ -1,7 +1,7 @@
 #include "launcher/GroupHeader.h"
 #include "launcher/Main.h"
 
-#include "SettingsFolderFixture.h"
+#include "LauncherFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,17 +11,12 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-namespace {
-
-QToolButton* Tool(const TButtonOption& option) { return qobject_cast<QToolButton*>(option.Button); }
-
-}  // namespace
-
 TEST_F(MainWindowTest, TheContextMenuIsGreyedOutOnlyWhileTheSettingsAreReadOnly) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     auto* menu = main.findChild<QMenu*>("popButton");
     ASSERT_NE(menu, nullptr);
     QStringList items;
@@ -29,9 +24,9 @@ TEST_F(MainWindowTest, TheContextMenuIsGreyedOutOnlyWhileTheSettingsAreReadOnly)
     EXPECT_EQ(items, QStringList({"Edit Button", "Move Button", "Delete Button"}));
 
     for (bool readOnly : {false, true}) {
-        config.Location.SettingsReadOnly = readOnly;
-        main.popButtonPopup(Tool(*config.ButtonList[1]));
-        EXPECT_EQ(main.SelectedButton(), config.ButtonList[1]->Button);
+        LoadReadOnly(readOnly);
+        main.popButtonPopup(1);
+        EXPECT_EQ(main.SelectedButton(), 1);
         for (QAction* item : menu->actions()) EXPECT_EQ(item->isEnabled(), !readOnly) << item->text().toStdString();
     }
 }
@@ -39,8 +34,9 @@ TEST_F(MainWindowTest, TheContextMenuIsGreyedOutOnlyWhileTheSettingsAreReadOnly)
 TEST_F(MainWindowTest, AddAndSettingsWarnWhileReadOnlyAndAskForTheirDialogsOtherwise) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     QList<int> edits;
     int settings = 0;
     int about = 0;
@@ -50,7 +46,7 @@ TEST_F(MainWindowTest, AddAndSettingsWarnWhileReadOnlyAndAskForTheirDialogsOther
     auto* add = main.findChild<QToolButton*>("sbAdd");
     auto* setup = main.findChild<QToolButton*>("sbSetup");
 
-    config.Location.SettingsReadOnly = true;
+    LoadReadOnly(true);
     add->click();
     setup->click();
     EXPECT_EQ(messages.warnings, QStringList({"You do not have access rights to add buttons.",
@@ -58,16 +54,16 @@ TEST_F(MainWindowTest, AddAndSettingsWarnWhileReadOnlyAndAskForTheirDialogsOther
     EXPECT_TRUE(edits.isEmpty());
     EXPECT_EQ(settings, 0);
 
-    config.Location.SettingsReadOnly = false;
+    LoadReadOnly(false);
     add->click();
     setup->click();
-    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.popButtonPopup(0);
     main.findChild<QMenu*>("popButton")->actions()[0]->trigger();
     EXPECT_EQ(edits, QList<int>({-1, 0}));  // add, then edit the first button
     EXPECT_EQ(settings, 1);
 
     // A double click on the product's name opens About, even read-only.
-    config.Location.SettingsReadOnly = true;
+    LoadReadOnly(true);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(main.findChild<QWidget*>("htmTabrino"), &dbl);
@@ -77,25 +73,26 @@ TEST_F(MainWindowTest, AddAndSettingsWarnWhileReadOnlyAndAskForTheirDialogsOther
 TEST_F(MainWindowTest, DeletingClosesUpSavesAndKeepsTheLastButton) {
     Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
     Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b1||0||B||\r\nb2||Folder||/b2||0||B||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     const int heightBefore = main.height();
-    const QRect firstPlace = Geometry(*config.ButtonList[0]);
+    const QRect firstPlace = Geometry(main, 0);
 
     // The only button of A: its header goes and the window gets shorter.
-    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.popButtonPopup(0);
     main.miDeleteButtonClick();
     EXPECT_EQ(main.FindGroupHeader("A"), nullptr);
     EXPECT_LT(main.height(), heightBefore);
     ASSERT_EQ(config.ButtonList.size(), 2u);
-    EXPECT_EQ(Geometry(*config.ButtonList[0]), firstPlace);
+    EXPECT_EQ(Geometry(main, 0), firstPlace);
     EXPECT_EQ(Read("Buttons.cfg"), "b1||Folder||/b1||0||B||\r\nb2||Folder||/b2||0||B||\r\n");
 
-    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.popButtonPopup(0);
     main.miDeleteButtonClick();
     ASSERT_EQ(config.ButtonList.size(), 1u);
     EXPECT_EQ(config.ButtonList[0]->Caption, "b2");
-    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.popButtonPopup(0);
     main.miDeleteButtonClick();
     EXPECT_EQ(messages.warnings, QStringList{"You must have at least one button displayed."});
     EXPECT_EQ(config.ButtonList.size(), 1u);
@@ -103,21 +100,23 @@ TEST_F(MainWindowTest, DeletingClosesUpSavesAndKeepsTheLastButton) {
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
-TEST_F(MainWindowTest, ADeleteThatCannotBeSavedIsReportedAndTheWindowStaysUsable) {
+TEST_F(MainWindowTest, ADeleteThatCannotBeSavedIsReportedAndChangesNothing) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     // Buttons.cfg turned into a folder after start-up: no write can replace it.
     ASSERT_TRUE(QFile::remove(folder + "/Buttons.cfg"));
     ASSERT_TRUE(QDir(folder).mkdir("Buttons.cfg"));
 
-    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.popButtonPopup(0);
     main.miDeleteButtonClick();
     ASSERT_EQ(messages.errors.size(), 1);
     EXPECT_TRUE(messages.errors[0].startsWith("Tabrino cannot use its settings file\n" + folder + "/Buttons.cfg"));
-    ASSERT_EQ(config.ButtonList.size(), 1u);
-    EXPECT_EQ(Geometry(*config.ButtonList[0]).topLeft(), QPoint(8, main.FindGroupHeader("G")->height() + 3));
+    ASSERT_EQ(config.ButtonList.size(), 2u);
+    EXPECT_EQ(Geometry(main, 0).topLeft(), QPoint(8, main.FindGroupHeader("G")->height() + 3));
+    EXPECT_EQ(Geometry(main, 1).topLeft(), QPoint(113, main.FindGroupHeader("G")->height() + 3));
 }
 
 TEST_F(MainWindowTest, EachWheelNotchOverTheScrollBoxScrollsOneLine) {
@@ -125,8 +124,9 @@ TEST_F(MainWindowTest, EachWheelNotchOverTheScrollBoxScrollsOneLine) {
     for (int i = 0; i < 400; ++i) buttons += "x||Folder||/x||0||G||\r\n";
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", buttons);
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
     auto* box = main.findChild<QScrollArea*>("ScrollBox");
     QScrollBar* bar = box->verticalScrollBar();

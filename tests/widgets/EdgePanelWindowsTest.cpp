@@ -52,7 +52,13 @@ protected:
     static QString Folder() {
         return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Tabrino";
     }
-    TSettings& Settings() { return store_.Config().Settings; }
+    // Changes the settings as the settings dialog's OK does.
+    template <class Edit>
+    void Change(const Edit& edit) {
+        TSettings settings = store_.Settings();
+        edit(settings);
+        store_.ApplySettings(settings, {});
+    }
 
     RecordingMessages messages_;
     TConfigStore store_{messages_};
@@ -81,9 +87,9 @@ TEST_F(EdgePanelWindows, HandWrittenSizesAndOffsetsKeepThePanelOnItsMonitor) {
     };
     for (const Case& c :
          {Case{5000, 5, 50}, Case{80, 5000, 150}, Case{0, -3, -20}, Case{1, 1, 100}, Case{80, 5, 100}}) {
-        Settings().EdgePanelWidth = c.width;
-        Settings().EdgePanelHeight = c.height;
-        Settings().EdgePanelOffset = c.offset;
+        Change([&](TSettings& s) { s.EdgePanelWidth = c.width; });
+        Change([&](TSettings& s) { s.EdgePanelHeight = c.height; });
+        Change([&](TSettings& s) { s.EdgePanelOffset = c.offset; });
         TfrmHover hover(screen_, store_.Settings());
         hover.show();
         EXPECT_TRUE(monitor_.contains(hover.geometry())) << c.width << "x" << c.height << " at " << c.offset;
@@ -97,7 +103,7 @@ TEST_F(EdgePanelWindows, ClickOrPointingAsksForTheLauncherByTheSetting) {
         int byClick, byPointing;  // requests
     };
     for (const Case& c : {Case{1, 1, 0}, Case{0, 0, 1}, Case{7, 0, 0}}) {
-        Settings().MouseDisplayAction = c.action;
+        Change([&](TSettings& s) { s.MouseDisplayAction = c.action; });
         TfrmHover hover(screen_, store_.Settings());
         int requests = 0;
         QObject::connect(&hover, &TfrmHover::ShowRequested, [&requests] { ++requests; });
@@ -114,7 +120,7 @@ TEST_F(EdgePanelWindows, ADragOverThePanelAsksForTheLauncherWhateverTheSetting) 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QDir::homePath())});
     for (int action : {0, 1}) {
-        Settings().MouseDisplayAction = action;
+        Change([&](TSettings& s) { s.MouseDisplayAction = action; });
         TfrmHover hover(screen_, store_.Settings());
         int requests = 0;
         QObject::connect(&hover, &TfrmHover::ShowRequested, [&requests] { ++requests; });
@@ -129,7 +135,7 @@ TEST_F(EdgePanelWindows, ADragOverThePanelAsksForTheLauncherWhateverTheSetting) 
 }
 
 TEST_F(EdgePanelWindows, HiddenPanelDoesNotAskForTheLauncher) {
-    Settings().MouseDisplayAction = 1;
+    Change([&](TSettings& s) { s.MouseDisplayAction = 1; });
     TfrmHover hover(screen_, store_.Settings());
     int requests = 0;
     QObject::connect(&hover, &TfrmHover::ShowRequested, [&requests] { ++requests; });
@@ -146,7 +152,7 @@ TEST_F(EdgePanelWindows, ANewColourRepaintsThePanelAtOnce) {
     TSettings settings = store_.Settings();
     settings.EdgePanelColor = 0x000000FF;  // red, as Windows writes colours
     QObject::connect(&store_, &TConfigStore::SettingsChanged, &hover, &TfrmHover::SettingsChanged);
-    store_.StoreSettings(settings);
+    store_.ApplySettings(settings, {});
     EXPECT_NE(hover.BackBitmap().pixel(40, 2), before);
     EXPECT_EQ(QColor(hover.BackBitmap().pixel(40, 2)).red(), 255);
 }

@@ -1,9 +1,11 @@
 #include "config/Config.h"
 #include "config/ConfigStore.h"
 #include "config/Errors.h"
+#include "editor/ButtonEditing.h"
 #include "editor/EditButtonDialog.h"
 #include "ui/PleaseWaitPanel.h"
 
+#include "EditButtonControls.h"
 #include "SettingsFolderFixture.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,23 +44,30 @@ protected:
         Write("Buttons.cfg", kButtons);
     }
     // The buttons read, and the dialog over them.
+    // The buttons read, the dialog over them, and its OK going to the
+    // store; the pickers give what `pick` gives.
     TfrmEditButton& Dialog() {
         if (!dialog_) {
             store.Load();
             QObject::connect(&store, &TConfigStore::ButtonsChanged, [this] { ++buttonsChanged; });
-            dialog_ = std::make_unique<TfrmEditButton>(store, screen, messages);
+            const auto picker = [this] { return pick ? pick() : QString(); };
+            dialog_ = std::make_unique<TfrmEditButton>(screen, messages, TfrmEditButton::TPickers{picker, picker});
+            editing_ = std::make_unique<TButtonEditing>(store, *dialog_);
         }
         return *dialog_;
     }
     TfrmEditButton& OpenAdd() {
-        Dialog().SetButton(-1);
+        Dialog();
+        editing_->Prepare(-1);
         Show();
         return *dialog_;
     }
     TfrmEditButton& OpenEdit(const QString& caption) {
-        Dialog().SetButton(-1);
+        Dialog();
+        int index = -1;
         for (size_t i = 0; i < config.ButtonList.size(); ++i)
-            if (config.ButtonList[i]->Caption == caption) dialog_->SetButton(int(i));
+            if (config.ButtonList[i]->Caption == caption) index = int(i);
+        editing_->Prepare(index);
         Show();
         return *dialog_;
     }
@@ -77,7 +87,9 @@ protected:
         return captions;
     }
 
+    std::function<QString()> pick;
     std::unique_ptr<TfrmEditButton> dialog_;
+    std::unique_ptr<TButtonEditing> editing_;
     int buttonsChanged = 0;
 };
 
@@ -92,20 +104,20 @@ TEST_F(EditButtonDialogTest, OKChecksTheTextThenTheGroupAndStopsAtTheFirstFault)
         QString shown;  // the text box after the check
         QWidget* focus;
     } cases[] = {
-        {" \t ", 0, "The button text is empty.", "", dialog.edtCaption},
-        {"", -1, "The button text is empty.", "", dialog.edtCaption},
-        {"  Mail|Chat ", -1, "The button text cannot contain pipe characters (|).", "Mail|Chat", dialog.edtCaption},
-        {" Chat\r\n", -1, "You must select a group.", "Chat", dialog.cbxGroup},
+        {" \t ", 0, "The button text is empty.", "", Controls(dialog).edtCaption},
+        {"", -1, "The button text is empty.", "", Controls(dialog).edtCaption},
+        {"  Mail|Chat ", -1, "The button text cannot contain pipe characters (|).", "Mail|Chat", Controls(dialog).edtCaption},
+        {" Chat\r\n", -1, "You must select a group.", "Chat", Controls(dialog).cbxGroup},
     };
     for (const Case& c : cases) {
         messages.warnings.clear();
-        dialog.cbxGroup->setFocus();
-        if (c.focus == dialog.cbxGroup) dialog.edtCaption->setFocus();
-        dialog.edtCaption->setText(c.text);
-        dialog.cbxGroup->setCurrentIndex(c.group);
+        Controls(dialog).cbxGroup->setFocus();
+        if (c.focus == Controls(dialog).cbxGroup) Controls(dialog).edtCaption->setFocus();
+        Controls(dialog).edtCaption->setText(c.text);
+        Controls(dialog).cbxGroup->setCurrentIndex(c.group);
         dialog.btnOKClick();
         EXPECT_EQ(messages.warnings, QStringList{c.message}) << c.text.toStdString();
-        EXPECT_EQ(dialog.edtCaption->text(), c.shown) << c.text.toStdString();
+        EXPECT_EQ(Controls(dialog).edtCaption->text(), c.shown) << c.text.toStdString();
         EXPECT_EQ(dialog.focusWidget(), c.focus) << c.text.toStdString();
         EXPECT_TRUE(dialog.isVisible());
     }
@@ -116,62 +128,61 @@ TEST_F(EditButtonDialogTest, OKChecksTheTextThenTheGroupAndStopsAtTheFirstFault)
 TEST_F(EditButtonDialogTest, AddModeStartsOnAnApplicationAndPreselectsALoneGroup) {
     TfrmEditButton& dialog = OpenAdd();
     EXPECT_EQ(dialog.windowTitle(), "Add Button");
-    EXPECT_TRUE(dialog.rbnOpenApp->isChecked());
-    EXPECT_EQ(dialog.edtApp->text(), "(Click search button to find application)");
-    EXPECT_TRUE(dialog.edtApp->isEnabled() && dialog.sbSearchForApp->isEnabled());
-    EXPECT_FALSE(dialog.edtFileLocation->isEnabled() || dialog.edtFileParams->isEnabled() ||
-                 dialog.chkRunAsAdmin->isEnabled() || dialog.sbOpenFile->isEnabled() ||
-                 dialog.edtFolderLocation->isEnabled() || dialog.sbOpenFolder->isEnabled());
-    EXPECT_TRUE(dialog.rbnOpenWebsite->isHidden());
-    EXPECT_EQ(dialog.cbxGroup->count(), 2);
-    EXPECT_EQ(dialog.cbxGroup->currentIndex(), -1);
-    EXPECT_EQ(dialog.focusWidget(), dialog.edtApp);
-    EXPECT_TRUE(dialog.panPleaseWait->isHidden());
+    EXPECT_TRUE(Controls(dialog).rbnOpenApp->isChecked());
+    EXPECT_EQ(Controls(dialog).edtApp->text(), "(Click search button to find application)");
+    EXPECT_TRUE(Controls(dialog).edtApp->isEnabled() && Controls(dialog).sbSearchForApp->isEnabled());
+    EXPECT_FALSE(Controls(dialog).edtFileLocation->isEnabled() || Controls(dialog).edtFileParams->isEnabled() ||
+                 Controls(dialog).chkRunAsAdmin->isEnabled() || Controls(dialog).sbOpenFile->isEnabled() ||
+                 Controls(dialog).edtFolderLocation->isEnabled() || Controls(dialog).sbOpenFolder->isEnabled());
+    EXPECT_TRUE(Controls(dialog).rbnOpenWebsite->isHidden());
+    EXPECT_EQ(Controls(dialog).cbxGroup->count(), 2);
+    EXPECT_EQ(Controls(dialog).cbxGroup->currentIndex(), -1);
+    EXPECT_EQ(dialog.focusWidget(), Controls(dialog).edtApp);
+    EXPECT_TRUE(Controls(dialog).panPleaseWait->isHidden());
     dialog.reject();
 
-    config.Settings.Groups = "\"Only one\"";
-    dialog.show();
-    EXPECT_EQ(dialog.cbxGroup->currentText(), "Only one");
+    Write("Settings.cfg", "Groups=\"Only one\"\r\n");
+    store.Load();
+    OpenAdd();
+    EXPECT_EQ(Controls(dialog).cbxGroup->currentText(), "Only one");
 }
 
 TEST_F(EditButtonDialogTest, TheKindsEnableTheirOwnControls) {
     TfrmEditButton& dialog = OpenAdd();
-    dialog.rbnOpenFile->click();
-    EXPECT_TRUE(dialog.edtFileLocation->isEnabled() && dialog.edtFileParams->isEnabled() &&
-                dialog.chkRunAsAdmin->isEnabled() && dialog.sbOpenFile->isEnabled());
-    EXPECT_FALSE(dialog.edtApp->isEnabled() || dialog.sbSearchForApp->isEnabled() ||
-                 dialog.edtFolderLocation->isEnabled());
-    EXPECT_EQ(dialog.focusWidget(), dialog.edtFileLocation);
+    Controls(dialog).rbnOpenFile->click();
+    EXPECT_TRUE(Controls(dialog).edtFileLocation->isEnabled() && Controls(dialog).edtFileParams->isEnabled() &&
+                Controls(dialog).chkRunAsAdmin->isEnabled() && Controls(dialog).sbOpenFile->isEnabled());
+    EXPECT_FALSE(Controls(dialog).edtApp->isEnabled() || Controls(dialog).sbSearchForApp->isEnabled() ||
+                 Controls(dialog).edtFolderLocation->isEnabled());
+    EXPECT_EQ(dialog.focusWidget(), Controls(dialog).edtFileLocation);
     // Leaving the application box takes the placeholder away again.
-    EXPECT_EQ(dialog.edtApp->text(), "");
-    dialog.rbnOpenFolder->click();
-    EXPECT_TRUE(dialog.edtFolderLocation->isEnabled() && dialog.sbOpenFolder->isEnabled());
-    EXPECT_FALSE(dialog.edtFileLocation->isEnabled() || dialog.chkRunAsAdmin->isEnabled());
-    EXPECT_EQ(dialog.focusWidget(), dialog.edtFolderLocation);
-    dialog.rbnOpenApp->click();
-    EXPECT_EQ(dialog.focusWidget(), dialog.edtApp);
-    EXPECT_EQ(dialog.edtApp->text(), "(Click search button to find application)");
-    EXPECT_TRUE(dialog.edtApp->isReadOnly());
+    EXPECT_EQ(Controls(dialog).edtApp->text(), "");
+    Controls(dialog).rbnOpenFolder->click();
+    EXPECT_TRUE(Controls(dialog).edtFolderLocation->isEnabled() && Controls(dialog).sbOpenFolder->isEnabled());
+    EXPECT_FALSE(Controls(dialog).edtFileLocation->isEnabled() || Controls(dialog).chkRunAsAdmin->isEnabled());
+    EXPECT_EQ(dialog.focusWidget(), Controls(dialog).edtFolderLocation);
+    Controls(dialog).rbnOpenApp->click();
+    EXPECT_EQ(dialog.focusWidget(), Controls(dialog).edtApp);
+    EXPECT_EQ(Controls(dialog).edtApp->text(), "(Click search button to find application)");
+    EXPECT_TRUE(Controls(dialog).edtApp->isReadOnly());
 }
 
 TEST_F(EditButtonDialogTest, EditShowsTheButtonAndNoGroupWhenItsGroupIsGone) {
     TfrmEditButton& dialog = OpenEdit("Notes");
     EXPECT_EQ(dialog.windowTitle(), "Edit Button");
-    EXPECT_TRUE(dialog.rbnOpenFile->isChecked());
-    EXPECT_EQ(dialog.edtFileLocation->text(), "/usr/bin/notes");
-    EXPECT_TRUE(dialog.chkRunAsAdmin->isChecked());
-    EXPECT_EQ(dialog.edtCaption->text(), "Notes");
-    EXPECT_EQ(dialog.cbxGroup->currentText(), "Work");
-    EXPECT_EQ(dialog.OrigGroup, "Work");
-    EXPECT_TRUE(dialog.rbnOpenWebsite->isHidden());
+    EXPECT_TRUE(Controls(dialog).rbnOpenFile->isChecked());
+    EXPECT_EQ(Controls(dialog).edtFileLocation->text(), "/usr/bin/notes");
+    EXPECT_TRUE(Controls(dialog).chkRunAsAdmin->isChecked());
+    EXPECT_EQ(Controls(dialog).edtCaption->text(), "Notes");
+    EXPECT_EQ(Controls(dialog).cbxGroup->currentText(), "Work");
+    EXPECT_TRUE(Controls(dialog).rbnOpenWebsite->isHidden());
     dialog.reject();
 
     OpenEdit("Old");
-    EXPECT_TRUE(dialog.rbnOpenFolder->isChecked());
-    EXPECT_EQ(dialog.edtFolderLocation->text(), "/old");
-    EXPECT_FALSE(dialog.chkRunAsAdmin->isChecked());
-    EXPECT_EQ(dialog.cbxGroup->currentIndex(), -1);
-    EXPECT_EQ(dialog.OrigGroup, "Gone");
+    EXPECT_TRUE(Controls(dialog).rbnOpenFolder->isChecked());
+    EXPECT_EQ(Controls(dialog).edtFolderLocation->text(), "/old");
+    EXPECT_FALSE(Controls(dialog).chkRunAsAdmin->isChecked());
+    EXPECT_EQ(Controls(dialog).cbxGroup->currentIndex(), -1);
     dialog.btnOKClick();
     EXPECT_EQ(messages.warnings, QStringList{"You must select a group."});
 }
@@ -182,16 +193,16 @@ TEST_F(EditButtonDialogTest, AnApplicationButtonShowsTheEntrysNameAndKeepsItsSho
     Write("Buttons.cfg", ("Ed||App||" + entry + "||0||Work||\r\nTool||App||/nowhere/My Tool.desktop||0||Work||\r\n")
                              .toUtf8());
     TfrmEditButton& dialog = OpenEdit("Ed");
-    EXPECT_TRUE(dialog.rbnOpenApp->isChecked());
-    EXPECT_EQ(dialog.edtApp->text(), "Text Editor");
-    EXPECT_EQ(dialog.AppLinkFile, entry);
-    dialog.edtCaption->setText("Editor");
+    EXPECT_TRUE(Controls(dialog).rbnOpenApp->isChecked());
+    EXPECT_EQ(Controls(dialog).edtApp->text(), "Text Editor");
+    EXPECT_EQ(Controls(dialog).AppLinkFile, entry);
+    Controls(dialog).edtCaption->setText("Editor");
     dialog.btnOKClick();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(Read("Buttons.cfg").startsWith(("Editor||App||" + entry + "||0||Work||\r\n").toUtf8()));
 
     OpenEdit("Tool");
-    EXPECT_EQ(dialog.edtApp->text(), "My Tool");  // unreadable: the file's name
+    EXPECT_EQ(Controls(dialog).edtApp->text(), "My Tool");  // unreadable: the file's name
 }
 
 TEST_F(EditButtonDialogTest, AnApplicationButtonOnAProgramShowsThePickersName) {
@@ -206,7 +217,7 @@ TEST_F(EditButtonDialogTest, AnApplicationButtonOnAProgramShowsThePickersName) {
     Write("Buttons.cfg", lines);
     for (int i = 0; i < int(std::size(cases)); ++i) {
         TfrmEditButton& dialog = OpenEdit(QStringLiteral("P%1").arg(i));
-        EXPECT_EQ(dialog.edtApp->text(), cases[i].second) << cases[i].first.toStdString();
+        EXPECT_EQ(Controls(dialog).edtApp->text(), cases[i].second) << cases[i].first.toStdString();
         dialog.reject();
     }
 }
@@ -214,54 +225,49 @@ TEST_F(EditButtonDialogTest, AnApplicationButtonOnAProgramShowsThePickersName) {
 TEST_F(EditButtonDialogTest, PickingAFileOrFolderFillsTheTextOnlyWhereItShould) {
     TfrmEditButton& dialog = OpenAdd();
     QString picked;
-    dialog.odFile = [&picked] { return picked; };
-    dialog.pdFolder = [&picked] { return picked; };
+    pick = [&picked] { return picked; };
 
-    dialog.rbnOpenFile->click();
-    dialog.edtCaption->setText("Mine");
+    Controls(dialog).rbnOpenFile->click();
+    Controls(dialog).edtCaption->setText("Mine");
     picked = "/opt/tools/report.v2.sh";
     dialog.sbOpenFileClick();
-    EXPECT_EQ(dialog.edtFileLocation->text(), "/opt/tools/report.v2.sh");
-    EXPECT_EQ(dialog.edtCaption->text(), "report.v2");  // add mode: always
+    EXPECT_EQ(Controls(dialog).edtFileLocation->text(), "/opt/tools/report.v2.sh");
+    EXPECT_EQ(Controls(dialog).edtCaption->text(), "report.v2");  // add mode: always
     picked = "/opt/tools/make";
     dialog.sbOpenFileClick();
-    EXPECT_EQ(dialog.edtCaption->text(), "");  // no dot, no text
+    EXPECT_EQ(Controls(dialog).edtCaption->text(), "");  // no dot, no text
     picked = "";  // cancelled
     dialog.sbOpenFileClick();
-    EXPECT_EQ(dialog.edtFileLocation->text(), "/opt/tools/make");
-    dialog.rbnOpenFolder->click();
+    EXPECT_EQ(Controls(dialog).edtFileLocation->text(), "/opt/tools/make");
+    Controls(dialog).rbnOpenFolder->click();
     picked = "/home/me/Music";
     dialog.sbOpenFolderClick();
-    EXPECT_EQ(dialog.edtFolderLocation->text(), "/home/me/Music");
-    EXPECT_EQ(dialog.edtCaption->text(), "Music");
+    EXPECT_EQ(Controls(dialog).edtFolderLocation->text(), "/home/me/Music");
+    EXPECT_EQ(Controls(dialog).edtCaption->text(), "Music");
     dialog.reject();
 
     OpenEdit("Mail");
     picked = "/srv/post";
     dialog.sbOpenFolderClick();
-    EXPECT_EQ(dialog.edtFolderLocation->text(), "/srv/post");
-    EXPECT_EQ(dialog.edtCaption->text(), "Mail");  // edit mode keeps a text
-    dialog.edtCaption->clear();
-    dialog.rbnOpenFile->click();
+    EXPECT_EQ(Controls(dialog).edtFolderLocation->text(), "/srv/post");
+    EXPECT_EQ(Controls(dialog).edtCaption->text(), "Mail");  // edit mode keeps a text
+    Controls(dialog).edtCaption->clear();
+    Controls(dialog).rbnOpenFile->click();
     picked = "/srv/post/inbox.txt";
     dialog.sbOpenFileClick();
-    EXPECT_EQ(dialog.edtCaption->text(), "inbox");  // ... unless it is empty
+    EXPECT_EQ(Controls(dialog).edtCaption->text(), "inbox");  // ... unless it is empty
 }
 
 TEST_F(EditButtonDialogTest, TurningToAnotherProgramClosesTheDialogUnlessAPickerIsOpen) {
     TfrmEditButton& dialog = OpenAdd();
     int closed = 0;  // asks to hide the launcher too
     QObject::connect(&dialog, &TDialogBase::ClosedOnDeactivation, [&closed] { ++closed; });
-    bool showingWhilePicking = false;
-    dialog.odFile = [&] {
-        showingWhilePicking = dialog.FileFolderDialogShowing;
+    pick = [&] {
         dialog.ApplicationEventsDeactivate();
         return QString();
     };
-    dialog.rbnOpenFile->click();
+    Controls(dialog).rbnOpenFile->click();
     dialog.sbOpenFileClick();
-    EXPECT_TRUE(showingWhilePicking);
-    EXPECT_FALSE(dialog.FileFolderDialogShowing);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(closed, 0);
 
@@ -274,10 +280,10 @@ TEST_F(EditButtonDialogTest, TurningToAnotherProgramClosesTheDialogUnlessAPicker
 
 TEST_F(EditButtonDialogTest, ANewButtonIsWrittenLastInItsGroupAndTheStoreSaysSo) {
     TfrmEditButton& dialog = OpenAdd();
-    dialog.pdFolder = [] { return QStringLiteral("/data/Photos"); };
-    dialog.rbnOpenFolder->click();
+    pick = [] { return QStringLiteral("/data/Photos"); };
+    Controls(dialog).rbnOpenFolder->click();
     dialog.sbOpenFolderClick();
-    dialog.cbxGroup->setCurrentText("Work");
+    Controls(dialog).cbxGroup->setCurrentText("Work");
     dialog.btnOKClick();
     EXPECT_TRUE(messages.warnings.isEmpty());
     EXPECT_FALSE(dialog.isVisible());
@@ -295,12 +301,12 @@ TEST_F(EditButtonDialogTest, ANewButtonIsWrittenLastInItsGroupAndTheStoreSaysSo)
 
 TEST_F(EditButtonDialogTest, AnEditKeepsItsPlaceUnlessTheGroupChanges) {
     TfrmEditButton& dialog = OpenEdit("Mail");
-    dialog.edtCaption->setText("Post");
+    Controls(dialog).edtCaption->setText("Post");
     dialog.btnOKClick();
     EXPECT_EQ(Captions(), QStringList({"Post", "Notes", "Chess", "Site", "Old"}));
 
     OpenEdit("Post");
-    dialog.cbxGroup->setCurrentText("Games");
+    Controls(dialog).cbxGroup->setCurrentText("Games");
     dialog.btnOKClick();
     EXPECT_EQ(Captions(), QStringList({"Notes", "Chess", "Site", "Post", "Old"}));
     EXPECT_TRUE(Read("Buttons.cfg").endsWith("Post||Folder||/mail||0||Games||\r\nOld||Folder||/old||0||Gone||\r\n"));
@@ -308,7 +314,7 @@ TEST_F(EditButtonDialogTest, AnEditKeepsItsPlaceUnlessTheGroupChanges) {
 
 TEST_F(EditButtonDialogTest, AFileButtonTurnedIntoAnApplicationKeepsItsAdminFlagAndGetsNoLocation) {
     TfrmEditButton& dialog = OpenEdit("Notes");
-    dialog.rbnOpenApp->click();
+    Controls(dialog).rbnOpenApp->click();
     dialog.btnOKClick();
     EXPECT_TRUE(Read("Buttons.cfg").contains("Notes||App||||1||Work||\r\n"));
     const TButtonOption* notes = Find("Notes");
@@ -329,17 +335,17 @@ TEST_F(EditButtonDialogTest, ParametersTheScramblerCannotCarryAreRefusedAndNothi
     };
     for (const Case& c : cases) {
         messages.warnings.clear();
-        dialog.edtCaption->setFocus();
-        dialog.edtFileParams->setText(c.params);
+        Controls(dialog).edtCaption->setFocus();
+        Controls(dialog).edtFileParams->setText(c.params);
         dialog.btnOKClick();
         EXPECT_EQ(messages.warnings, QStringList{c.message});
-        EXPECT_EQ(dialog.focusWidget(), dialog.edtFileParams);
+        EXPECT_EQ(dialog.focusWidget(), Controls(dialog).edtFileParams);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(Find("Notes")->Params, "");
         EXPECT_EQ(Read("Buttons.cfg"), kButtons);
     }
     // What the scrambler carries comes back whole.
-    dialog.edtFileParams->setText("  --name \"Zoë Ünal\" -v  ");
+    Controls(dialog).edtFileParams->setText("  --name \"Zoë Ünal\" -v  ");
     dialog.btnOKClick();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Find("Notes")->Params, "--name \"Zoë Ünal\" -v");
@@ -347,87 +353,82 @@ TEST_F(EditButtonDialogTest, ParametersTheScramblerCannotCarryAreRefusedAndNothi
 
 TEST_F(EditButtonDialogTest, AWebsiteButtonCanBeSeenAndChanged) {
     TfrmEditButton& dialog = OpenEdit("Site");
-    EXPECT_FALSE(dialog.rbnOpenWebsite->isHidden());
-    EXPECT_TRUE(dialog.rbnOpenWebsite->isChecked());
-    EXPECT_TRUE(dialog.edtWebsiteLocation->isEnabled());
-    EXPECT_EQ(dialog.edtWebsiteLocation->text(), "https://example.org/?q=1");
-    dialog.edtWebsiteLocation->setText(" https://example.net/news ");
+    EXPECT_FALSE(Controls(dialog).rbnOpenWebsite->isHidden());
+    EXPECT_TRUE(Controls(dialog).rbnOpenWebsite->isChecked());
+    EXPECT_TRUE(Controls(dialog).edtWebsiteLocation->isEnabled());
+    EXPECT_EQ(Controls(dialog).edtWebsiteLocation->text(), "https://example.org/?q=1");
+    Controls(dialog).edtWebsiteLocation->setText(" https://example.net/news ");
     dialog.btnOKClick();
     EXPECT_TRUE(Read("Buttons.cfg").contains("Site||Website||https://example.net/news||0||Games||\r\n"));
 
     // Another kind may still be chosen for it.
     OpenEdit("Site");
-    dialog.rbnOpenFolder->click();
-    EXPECT_FALSE(dialog.edtWebsiteLocation->isEnabled());
-    dialog.edtFolderLocation->setText("/sites");
+    Controls(dialog).rbnOpenFolder->click();
+    EXPECT_FALSE(Controls(dialog).edtWebsiteLocation->isEnabled());
+    Controls(dialog).edtFolderLocation->setText("/sites");
     dialog.btnOKClick();
     EXPECT_TRUE(Read("Buttons.cfg").contains("Site||Folder||/sites||0||Games||\r\n"));
     OpenEdit("Site");
-    EXPECT_TRUE(dialog.rbnOpenWebsite->isHidden());
+    EXPECT_TRUE(Controls(dialog).rbnOpenWebsite->isHidden());
 }
 
 TEST_F(EditButtonDialogTest, TheSearchAnswersThroughTheDialog) {
     TfrmEditButton& dialog = OpenAdd();
     bool waitShown = false;
     QObject::connect(&dialog, &TfrmEditButton::SearchRequested, &dialog, [&] {
-        waitShown = dialog.panPleaseWait->isVisible() && dialog.panPleaseWait->geometry() == dialog.rect();
+        waitShown = Controls(dialog).panPleaseWait->isVisible() && Controls(dialog).panPleaseWait->geometry() == dialog.rect();
         dialog.HidePleaseWait();
         dialog.ApplicationChosen("Calculator", "/usr/share/applications/calc.desktop");
     });
     dialog.sbSearchForAppClick();
     EXPECT_TRUE(waitShown);
-    EXPECT_TRUE(dialog.panPleaseWait->isHidden());
-    EXPECT_EQ(dialog.edtApp->text(), "Calculator");
-    EXPECT_EQ(dialog.edtCaption->text(), "Calculator");
-    EXPECT_EQ(dialog.focusWidget(), dialog.edtCaption);
-    EXPECT_EQ(dialog.edtCaption->cursorPosition(), 10);
-    EXPECT_FALSE(dialog.edtCaption->hasSelectedText());
+    EXPECT_TRUE(Controls(dialog).panPleaseWait->isHidden());
+    EXPECT_EQ(Controls(dialog).edtApp->text(), "Calculator");
+    EXPECT_EQ(Controls(dialog).edtCaption->text(), "Calculator");
+    EXPECT_EQ(dialog.focusWidget(), Controls(dialog).edtCaption);
+    EXPECT_EQ(Controls(dialog).edtCaption->cursorPosition(), 10);
+    EXPECT_FALSE(Controls(dialog).edtCaption->hasSelectedText());
 
     // A search closed without a choice puts the placeholder back.
-    dialog.edtApp->clear();
+    Controls(dialog).edtApp->clear();
     dialog.edtAppEnter();
-    EXPECT_EQ(dialog.edtApp->text(), "(Click search button to find application)");
-    dialog.cbxGroup->setCurrentText("Games");
+    EXPECT_EQ(Controls(dialog).edtApp->text(), "(Click search button to find application)");
+    Controls(dialog).cbxGroup->setCurrentText("Games");
     dialog.btnOKClick();
     EXPECT_TRUE(Read("Buttons.cfg").contains("Calculator||App||/usr/share/applications/calc.desktop||0||Games||\r\n"));
 }
 
-TEST_F(EditButtonDialogTest, ButtonsThatCannotBeWrittenAreReportedAndTheChangeStaysInMemory) {
-    Dialog();
-    const_cast<TButtonOption*>(Find("Notes"))->Params = "-x";
+TEST_F(EditButtonDialogTest, ButtonsThatCannotBeWrittenAreReportedAndChangeNothing) {
     TfrmEditButton& dialog = OpenEdit("Notes");
-    EXPECT_EQ(dialog.edtFileParams->text(), "-x");
     // A folder in the file's place cannot be replaced, not even by root.
     ASSERT_TRUE(QFile::remove(folder + "/Buttons.cfg"));
     ASSERT_TRUE(QDir(folder).mkdir("Buttons.cfg"));
-    dialog.rbnOpenApp->click();
-    dialog.cbxGroup->setCurrentText("Games");
+    Controls(dialog).rbnOpenApp->click();
+    Controls(dialog).cbxGroup->setCurrentText("Games");
     dialog.btnOKClick();
     ASSERT_EQ(messages.errors.size(), 1);
     EXPECT_TRUE(messages.errors[0].startsWith("Tabrino cannot use its settings file\n" + folder + "/Buttons.cfg"));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(QFileInfo(folder + "/Buttons.cfg").isDir());
-    // The change stays in memory, in group order, and the launcher shows it.
-    EXPECT_EQ(Captions(), QStringList({"Mail", "Chess", "Site", "Notes", "Old"}));
-    const TButtonOption* notes = Find("Notes");
-    EXPECT_EQ(notes->OpenType, otApp);
-    EXPECT_EQ(notes->Params, "-x");  // kept from the file kind: only that kind writes them
-    EXPECT_TRUE(notes->RunAsAdmin);
+    // Nothing changed in memory either, and nothing was announced.
+    EXPECT_EQ(Captions(), QStringList({"Mail", "Notes", "Chess", "Site", "Old"}));
+    EXPECT_EQ(Find("Notes")->OpenType, otFile);
+    EXPECT_EQ(Find("Notes")->Group, "Work");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(buttonsChanged, 1);
+    EXPECT_EQ(buttonsChanged, 0);
 }
 
 TEST_F(EditButtonDialogTest, TextsOneLineCannotCarryAreRefusedAndNothingIsSaved) {
     TfrmEditButton& dialog = OpenEdit("Mail");
     // A line edit keeps the line breaks of pasted text.
     QGuiApplication::clipboard()->setText("Two\nLines");
-    dialog.edtCaption->clear();
-    dialog.edtCaption->paste();
-    EXPECT_EQ(dialog.edtCaption->text(), "Two\nLines");
+    Controls(dialog).edtCaption->clear();
+    Controls(dialog).edtCaption->paste();
+    EXPECT_EQ(Controls(dialog).edtCaption->text(), "Two\nLines");
     dialog.btnOKClick();
     EXPECT_EQ(messages.warnings,
               QStringList{"The button text cannot contain line breaks or other control characters."});
-    EXPECT_EQ(dialog.focusWidget(), dialog.edtCaption);
+    EXPECT_EQ(dialog.focusWidget(), Controls(dialog).edtCaption);
 
     struct Case {
         QRadioButton* kind;
@@ -435,12 +436,12 @@ TEST_F(EditButtonDialogTest, TextsOneLineCannotCarryAreRefusedAndNothingIsSaved)
         QString text;
         QString message;
     } cases[] = {
-        {dialog.rbnOpenFolder, dialog.edtFolderLocation, "/srv/a\r\nb", "line breaks or other control characters"},
-        {dialog.rbnOpenFolder, dialog.edtFolderLocation, "/srv/a||b", "two pipe characters in a row (||)"},
-        {dialog.rbnOpenFolder, dialog.edtFolderLocation, "/srv/end|", "a pipe character (|) at its end"},
-        {dialog.rbnOpenFile, dialog.edtFileLocation, "/srv/why?.txt", "a question mark (?)"},
+        {Controls(dialog).rbnOpenFolder, Controls(dialog).edtFolderLocation, "/srv/a\r\nb", "line breaks or other control characters"},
+        {Controls(dialog).rbnOpenFolder, Controls(dialog).edtFolderLocation, "/srv/a||b", "two pipe characters in a row (||)"},
+        {Controls(dialog).rbnOpenFolder, Controls(dialog).edtFolderLocation, "/srv/end|", "a pipe character (|) at its end"},
+        {Controls(dialog).rbnOpenFile, Controls(dialog).edtFileLocation, "/srv/why?.txt", "a question mark (?)"},
     };
-    dialog.edtCaption->setText("Mail");
+    Controls(dialog).edtCaption->setText("Mail");
     for (const Case& c : cases) {
         messages.warnings.clear();
         c.kind->click();
@@ -452,8 +453,8 @@ TEST_F(EditButtonDialogTest, TextsOneLineCannotCarryAreRefusedAndNothingIsSaved)
         EXPECT_EQ(Read("Buttons.cfg"), kButtons);
     }
     // A "?" is part of a folder's location.
-    dialog.rbnOpenFolder->click();
-    dialog.edtFolderLocation->setText("/srv/why?");
+    Controls(dialog).rbnOpenFolder->click();
+    Controls(dialog).edtFolderLocation->setText("/srv/why?");
     dialog.btnOKClick();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(Read("Buttons.cfg").startsWith("Mail||Folder||/srv/why?||0||Work||\r\n"));
@@ -469,7 +470,7 @@ TEST_F(EditButtonDialogTest, ParametersMadeUnderAnotherKeyStayAsStoredWhenOtherF
     Write("Buttons.cfg", kButtons + stored);
     TfrmEditButton& dialog = OpenEdit("Tool");
     EXPECT_EQ(Find("Tool")->Params, QString(QChar(char16_t(17 * key.size() - 33))));
-    dialog.edtCaption->setText("Tool 2");
+    Controls(dialog).edtCaption->setText("Tool 2");
     dialog.btnOKClick();
     EXPECT_TRUE(messages.warnings.isEmpty());
     EXPECT_FALSE(dialog.isVisible());

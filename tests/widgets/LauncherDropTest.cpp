@@ -1,6 +1,7 @@
 // Drops on the launcher window as the window system delivers them: real
 // drag and drop events carrying what file managers and browsers send,
 // through to the Edit Button dialog and Buttons.cfg.
+#include "editor/ButtonEditing.h"
 #include "editor/EditButtonDialog.h"
 #include "launcher/GroupHeader.h"
 #include "launcher/LauncherDrop.h"
@@ -8,7 +9,8 @@
 #include "launcher/MoveMode.h"
 
 #include "DropData.h"
-#include "SettingsFolderFixture.h"
+#include "EditButtonControls.h"
+#include "LauncherFixture.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -59,20 +61,23 @@ protected:
         QDir(files.path()).mkpath("Photo Album");
     }
     void TearDown() override {
+        editing_.reset();
         dialog_.reset();
         main_.reset();
         SettingsFolderTest::TearDown();
     }
     TfrmMain& Main() {
         if (!main_) {
+            store.Load();
             main_ = std::make_unique<TfrmMain>(store, screen, messages);
-            main_->DisplayButtons(false, false, false);
+            main_->DisplayButtons(false);
             main_->show();
             drop_ = new TLauncherDrop(*main_, store);
-            dialog_ = std::make_unique<TfrmEditButton>(store, screen, messages);
+            dialog_ = std::make_unique<TfrmEditButton>(screen, messages);
+            editing_ = std::make_unique<TButtonEditing>(store, *dialog_);
             // As the program wires them.
-            QObject::connect(drop_, &TLauncherDrop::ItemsDropped, dialog_.get(), &TfrmEditButton::AddDroppedItems);
-            QObject::connect(dialog_.get(), &QDialog::accepted, main_.get(), &TfrmMain::DisplayTabrino);
+            QObject::connect(drop_, &TLauncherDrop::ItemsDropped, editing_.get(), &TButtonEditing::AddDroppedItems);
+            QObject::connect(editing_.get(), &TButtonEditing::Accepted, main_.get(), &TfrmMain::DisplayTabrino);
             dialog_->installEventFilter(&showWatch_);
             showWatch_.onShow = [this] { QTimer::singleShot(0, [this] { Answer(); }); };
         }
@@ -90,14 +95,14 @@ protected:
         TfrmEditButton& d = *dialog_;
         QString kind;
         QString location;
-        for (auto [button, box] : {std::pair{d.rbnOpenApp, d.edtApp}, {d.rbnOpenFile, d.edtFileLocation},
-                                   {d.rbnOpenFolder, d.edtFolderLocation}, {d.rbnOpenWebsite, d.edtWebsiteLocation}})
+        for (auto [button, box] : {std::pair{Controls(d).rbnOpenApp, Controls(d).edtApp}, {Controls(d).rbnOpenFile, Controls(d).edtFileLocation},
+                                   {Controls(d).rbnOpenFolder, Controls(d).edtFolderLocation}, {Controls(d).rbnOpenWebsite, Controls(d).edtWebsiteLocation}})
             if (button->isChecked() && button->isVisible()) {
                 kind = button->objectName();
-                location = button == d.rbnOpenApp ? d.AppLinkFile : box->text();
+                location = button == Controls(d).rbnOpenApp ? Controls(d).AppLinkFile : box->text();
             }
-        shown.push_back({kind, location, d.edtCaption->text(), d.cbxGroup->currentText()});
-        appBox = d.edtApp->text();
+        shown.push_back({kind, location, Controls(d).edtCaption->text(), Controls(d).cbxGroup->currentText()});
+        appBox = Controls(d).edtApp->text();
         const bool ok = !answers.empty() && answers.front();
         if (!answers.empty()) answers.pop_front();
         (ok ? d.btnOK : d.btnCancel)->click();
@@ -153,6 +158,7 @@ protected:
     ShowWatch showWatch_;
     std::unique_ptr<TfrmMain> main_;
     std::unique_ptr<TfrmEditButton> dialog_;
+    std::unique_ptr<TButtonEditing> editing_;
     TLauncherDrop* drop_ = nullptr;
 };
 
@@ -279,7 +285,7 @@ TEST_F(LauncherDrop, WhatCannotBeAddedIsRefusedAndDropsNothing) {
 
 TEST_F(LauncherDrop, MoveModeRefusesDrops) {
     TfrmMain& main = Main();
-    main.popButtonPopup(qobject_cast<QToolButton*>(config.ButtonList[0]->Button));
+    main.popButtonPopup(0);
     main.miMoveButtonClick();
     ASSERT_TRUE(main.findChild<TMoveMode*>()->Active());
     const Reply reply = Drag(*FileManagerData({files.file("Report.pdf")}), In("Games"));

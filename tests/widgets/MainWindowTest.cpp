@@ -4,7 +4,7 @@
 #include "launcher/ShowAnimation.h"
 #include "platform/icons.h"
 
-#include "SettingsFolderFixture.h"
+#include "LauncherFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,9 +24,10 @@ TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
     Write("Buttons.cfg",
           "a||Folder||/a||0||Work||\r\nb||Folder||/b||0||Work||\r\nc||Folder||/c||0||Work||\r\n"
           "d||Folder||/d||0||Work||\r\ne||Folder||/e||0||Work||\r\nf||Folder||/f||0||Play & Fun||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
     ASSERT_EQ(screen.PixelsPerInch(), 96);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
 
     ASSERT_EQ(config.ButtonList.size(), 6u);
     TfraGroupHeader* work = main.FindGroupHeader("Work");
@@ -37,12 +38,12 @@ TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
     EXPECT_EQ(work->y(), -2);
     const int lefts[] = {8, 113, 218, 323, 8};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(Geometry(*config.ButtonList[i]), QRect(lefts[i], i < 4 ? h + 3 : h + 88, 100, 80)) << i;
-        EXPECT_EQ(config.ButtonList[i]->ColIndex, i % 4);
+        EXPECT_EQ(Geometry(main, i), QRect(lefts[i], i < 4 ? h + 3 : h + 88, 100, 80)) << i;
+        EXPECT_EQ(Grid(main)->ColIndex(size_t(i)), i % 4);
     }
     // The second group starts after a partial row: H + S + 3 further down.
     EXPECT_EQ(play->y(), h + 88 + 88);
-    EXPECT_EQ(Geometry(*config.ButtonList[5]).topLeft(), QPoint(8, play->y() + h + 5));
+    EXPECT_EQ(Geometry(main, 5).topLeft(), QPoint(8, play->y() + h + 5));
     EXPECT_EQ(main.width(), 443);
     EXPECT_EQ(main.ActualFormWidth(), 443);
 }
@@ -50,24 +51,25 @@ TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
 TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
     Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
     Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
-    const QRect firstPlace = Geometry(*config.ButtonList[0]);
+    main.DisplayButtons(false);
+    const QRect firstPlace = Geometry(main, 0);
     const int heightBefore = main.height();
 
-    config.ButtonList.erase(config.ButtonList.begin());
-    main.ArrangeButtons();
+    ASSERT_TRUE(store.RemoveButton(0));
     EXPECT_EQ(main.FindGroupHeader("A"), nullptr);
     ASSERT_NE(main.FindGroupHeader("B"), nullptr);
     EXPECT_EQ(main.FindGroupHeader("B")->y(), -2);
-    EXPECT_EQ(Geometry(*config.ButtonList[0]), firstPlace);
-    EXPECT_EQ(Geometry(*config.ButtonList[1]).left(), 113);
+    EXPECT_EQ(Geometry(main, 0), firstPlace);
+    EXPECT_EQ(Geometry(main, 1).left(), 113);
     EXPECT_LT(main.height(), heightBefore);
 }
 
 // Cached pixmaps would keep memory and Qt's 30 s flush timer alive while
 // nothing else runs.
 TEST_F(MainWindowTest, HidingTheLauncherDropsCachedPixmaps) {
+    store.Load();
     TfrmMain main(store, screen, messages);
     main.DisplayTabrino();
     const QString key = QStringLiteral("probe");
@@ -81,50 +83,58 @@ TEST_F(MainWindowTest, ShowingAndHidingReadNoIcons) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/tmp||0||G||\r\nb||File||/bin/sh||0||G||\r\n");
     platform::InitIconTheme();
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, true);
+    main.DisplayButtons(true);
     std::vector<qint64> keys;
-    for (const auto& option : config.ButtonList) {
-        ASSERT_FALSE(option->PNGImage.isNull());
-        keys.push_back(option->PNGImage.cacheKey());
+    for (size_t i = 0; i < config.ButtonList.size(); ++i) {
+        ASSERT_FALSE(Grid(main)->Image(i).isNull());
+        keys.push_back(Grid(main)->Image(i).cacheKey());
     }
     for (int i = 0; i < 3; ++i) {
         main.DisplayTabrino();
         main.HideTabrino();
     }
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(config.ButtonList[i]->PNGImage.cacheKey(), keys[i]);
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(Grid(main)->Image(i).cacheKey(), keys[i]);
 
-    // After a change of settings or buttons the next showing reads them anew.
+    // After a change of settings the next showing reads them anew.
     Q_EMIT store.SettingsChanged();
-    EXPECT_TRUE(main.ReformatFormOnDisplay());
     main.DisplayTabrino();
-    EXPECT_NE(config.ButtonList[0]->PNGImage.cacheKey(), keys[0]);
-    EXPECT_FALSE(main.ReformatFormOnDisplay());
+    EXPECT_NE(Grid(main)->Image(0).cacheKey(), keys[0]);
 }
 
-TEST_F(MainWindowTest, StoredButtonsShowLaidOutAfreshEvenWhenTheFileCannotBeWritten) {
+// Whoever changes the store, the launcher follows its signal alone.
+TEST_F(MainWindowTest, AChangeOfTheStoreShowsAtTheNextShowingAndAFailedOneChangesNothing) {
     Write("Settings.cfg", "Groups=\"A\",\"B\"\r\nDisplayAnimation=None\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||B||\r\nb||Folder||/b||0||A||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(true);
+    main.DisplayTabrino();
+    main.HideTabrino();
+    TButtonOption added;
+    added.Caption = "c";
+    added.Location = "/c";
+    added.Group = "A";
+    ASSERT_TRUE(store.AddButton(added));
+    main.DisplayTabrino();
+    QStringList captions;
+    for (size_t i = 0; i < config.ButtonList.size(); ++i) {
+        captions << config.ButtonList[i]->Caption;
+        ASSERT_NE(ButtonOf(main, i), nullptr) << i;
+        EXPECT_EQ(ButtonOf(main, i)->toolTip(), config.ButtonList[i]->Caption);
+    }
+    EXPECT_EQ(captions, QStringList({"b", "c", "a"}));
+    EXPECT_EQ(Geometry(main, 1).left(), 113);  // beside b, in A's row
+
     // A folder in the file's place cannot be replaced, not even by root.
     ASSERT_TRUE(QFile::remove(folder + "/Buttons.cfg"));
     ASSERT_TRUE(QDir(folder).mkdir("Buttons.cfg"));
-    auto added = std::make_unique<TButtonOption>();
-    added->Caption = "c";
-    added->Group = "B";
-    store.Buttons().push_back(std::move(added));
-    store.StoreButtons();
+    added.Caption = "d";
+    EXPECT_FALSE(store.AddButton(added));
     EXPECT_EQ(messages.errors.size(), 1);
-    EXPECT_TRUE(main.ReformatFormOnDisplay());
-    main.DisplayTabrino();
-    QStringList captions;
-    for (const auto& option : config.ButtonList) {
-        captions << option->Caption;
-        EXPECT_NE(option->Button, nullptr) << option->Caption.toStdString();
-    }
-    EXPECT_EQ(captions, QStringList({"b", "a", "c"}));
-    EXPECT_FALSE(main.ReformatFormOnDisplay());
+    EXPECT_EQ(config.ButtonList.size(), 3u);
+    EXPECT_EQ(ButtonOf(main, 3), nullptr);
 }
 
 TEST_F(MainWindowTest, HugeListsStayInsideTheWorkAreaAndScroll) {
@@ -137,8 +147,9 @@ TEST_F(MainWindowTest, HugeListsStayInsideTheWorkAreaAndScroll) {
     }
     Write("Settings.cfg", groups + "\r\nTheme=No Such Skin\r\n");
     Write("Buttons.cfg", buttons);
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     EXPECT_EQ(config.ButtonList.size(), 520u);
     EXPECT_EQ(main.height(), main.MaxScreenHeight());
     EXPECT_GT(main.width(), 443);
@@ -150,6 +161,7 @@ TEST_F(MainWindowTest, NoKeyButEscDoesAnythingAfterAClickOnEmptySpaceOrTheScroll
     for (int i = 0; i < 80; ++i) buttons += "b" + QByteArray::number(i) + "||Folder||/tmp||0||G||\r\n";
     Write("Settings.cfg", "Groups=\"G\"\r\nDisplayAnimation=None\r\n");
     Write("Buttons.cfg", buttons);
+    store.Load();
     TfrmMain main(store, screen, messages);
     // Opened after the start-up tick, as a user does: the tick hides the
     // launcher, and waiting below for the window may let it run.
@@ -183,10 +195,9 @@ TEST_F(MainWindowTest, NoKeyButEscDoesAnythingAfterAClickOnEmptySpaceOrTheScroll
 TEST_F(MainWindowTest, TurningToAnotherProgramHidesTheLauncherUnlessAnEditingDialogIsOpen) {
     Write("Settings.cfg", "DisplayAnimation=None\r\n");
     Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
-    bool editing = false;
-    main.SetEditingDialogShowing([&editing] { return editing; });
+    main.DisplayButtons(false);
     struct Case {
         const char* over;  // what is open over the launcher
         bool modal;
@@ -203,8 +214,8 @@ TEST_F(MainWindowTest, TurningToAnotherProgramHidesTheLauncherUnlessAnEditingDia
         ASSERT_TRUE(main.isVisible());
         QDialog over(&main);
         over.setModal(true);
+        if (c.editingDialog) main.WatchEditingDialog(over);
         if (c.modal) over.show();
-        editing = c.editingDialog;
         Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
         EXPECT_EQ(main.isVisible(), c.staysShown) << c.over;
         main.HideTabrino();
@@ -214,8 +225,9 @@ TEST_F(MainWindowTest, TurningToAnotherProgramHidesTheLauncherUnlessAnEditingDia
 TEST_F(MainWindowTest, TheTrayIconShowsTheLauncherOnASingleActivationOnLinux) {
     Write("Settings.cfg", "DisplayAnimation=None\r\n");
     Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     auto* tray = main.findChild<QSystemTrayIcon*>();
     ASSERT_TRUE(tray);
     const std::pair<QSystemTrayIcon::ActivationReason, bool> reasons[] = {
@@ -234,6 +246,7 @@ TEST_F(MainWindowTest, TheTrayIconShowsTheLauncherOnASingleActivationOnLinux) {
 TEST_F(MainWindowTest, AMonitorChangingItsGeometryInPlacePlacesTheLauncherAgain) {
     Write("Settings.cfg", "DisplayAnimation=None\r\n");
     Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
     main.DisplayTabrino();
     const QPoint place = main.pos();

@@ -2,12 +2,11 @@
 // grid that shows, and whatever acts on a widget acts on the button it is
 // bound to now.
 #include "launcher/GroupHeader.h"
-#include "launcher/LauncherDrop.h"
 #include "launcher/Main.h"
 #include "launcher/MoveMode.h"
 #include "ui/LauncherButton.h"
 
-#include "SettingsFolderFixture.h"
+#include "LauncherFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +22,6 @@ namespace {
 
 constexpr int kCount = 20000;  // groups A and B, half each
 
-QToolButton* Tool(const TButtonOption& option) { return qobject_cast<QToolButton*>(option.Button); }
 
 class ManyButtonsTest : public MainWindowTest {
 protected:
@@ -47,7 +45,7 @@ protected:
         std::vector<int> shown;
         for (TLauncherButton* widget : widgets) {
             if (widget->isHidden()) continue;
-            const int index = ButtonIndexOfControl(config.ButtonList, widget);
+            const int index = Grid(main)->IndexOf(widget);
             EXPECT_GE(index, 0);
             if (index < 0) continue;
             EXPECT_EQ(widget->toolTip(), config.ButtonList[size_t(index)]->Caption);
@@ -107,8 +105,9 @@ protected:
 }  // namespace
 
 TEST_F(ManyButtonsTest, OnlyTheButtonsThatShowHaveWidgetsWhereverTheBoxIsScrolled) {
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
     std::vector<int> shown = ShownButtons(main);
     ASSERT_FALSE(shown.empty());
@@ -120,27 +119,28 @@ TEST_F(ManyButtonsTest, OnlyTheButtonsThatShowHaveWidgetsWhereverTheBoxIsScrolle
     ASSERT_FALSE(shown.empty());
     EXPECT_GT(shown.front(), kCount / 3);
     EXPECT_LT(shown.back(), 2 * kCount / 3);
-    EXPECT_EQ(config.ButtonList[0]->Button, nullptr);
+    EXPECT_EQ(ButtonOf(main, 0), nullptr);
 
     // The end: the last button in its cell, at the bottom of the view.
     Bar(main)->setValue(Bar(main)->maximum());
     shown = ShownButtons(main);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), kCount - 1);
-    QWidget* last = ButtonOf(*config.ButtonList.back());
+    QWidget* last = ButtonOf(main, config.ButtonList.size() - 1);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->toolTip(), QStringLiteral("b%1").arg(kCount - 1));
     auto* box = main.findChild<QScrollArea*>("ScrollBox");
     EXPECT_EQ(last->mapTo(box->viewport(), QPoint(0, last->height())).y(), box->viewport()->height());
 
     // A click on a scrolled-in button opens that button's target.
-    Tool(*config.ButtonList.back())->click();
+    ButtonOf(main, config.ButtonList.size() - 1)->click();
     EXPECT_EQ(messages.warnings, QStringList(QStringLiteral("Folder \"/missing/%1\" does not exist.").arg(kCount - 1)));
 }
 
 TEST_F(ManyButtonsTest, TheMenuOfAScrolledInButtonEditsAndDeletesThatButton) {
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
     Bar(main)->setValue(Bar(main)->maximum() * 3 / 4);
     const std::vector<int> shown = ShownButtons(main);
@@ -150,11 +150,11 @@ TEST_F(ManyButtonsTest, TheMenuOfAScrolledInButtonEditsAndDeletesThatButton) {
     QList<int> edits;
     QObject::connect(&main, &TfrmMain::EditButtonRequested, [&](int i) { edits << i; });
 
-    main.popButtonPopup(Tool(*config.ButtonList[size_t(index)]));
+    main.popButtonPopup(index);
     main.findChild<QMenu*>("popButton")->actions()[0]->trigger();
     EXPECT_EQ(edits, QList<int>({index}));
 
-    main.popButtonPopup(Tool(*config.ButtonList[size_t(index)]));
+    main.popButtonPopup(index);
     main.miDeleteButtonClick();
     ASSERT_EQ(config.ButtonList.size(), size_t(kCount - 1));
     EXPECT_EQ(config.ButtonList[size_t(index) - 1]->Caption, QStringLiteral("b%1").arg(index - 1));
@@ -168,8 +168,9 @@ TEST_F(ManyButtonsTest, TheMenuOfAScrolledInButtonEditsAndDeletesThatButton) {
 }
 
 TEST_F(ManyButtonsTest, MoveModeOnAScrolledGridMovesTheChosenButtonBeforeTheOnePointedAt) {
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
     Bar(main)->setValue(Bar(main)->maximum() / 4);
     const std::vector<int> shown = ShownButtons(main);
@@ -177,25 +178,25 @@ TEST_F(ManyButtonsTest, MoveModeOnAScrolledGridMovesTheChosenButtonBeforeTheOneP
     const int moving = shown[5];
     ASSERT_LT(moving, kCount / 2);  // in group A
     auto& move = *main.findChild<TMoveMode*>();
-    const QPoint cell = ButtonOf(*config.ButtonList[size_t(moving)])->pos();
+    const QPoint cell = ButtonOf(main, size_t(moving))->pos();
 
-    main.popButtonPopup(Tool(*config.ButtonList[size_t(moving)]));
+    main.popButtonPopup(moving);
     main.miMoveButtonClick();
     ASSERT_TRUE(move.Active());
     // Scrolled to its own place again, the moving button shows no widget;
     // the others of its group closed up behind it.
     Bar(main)->setValue(Bar(main)->maximum() / 4);
     for (int index : ShownButtons(main)) EXPECT_NE(index, moving);
-    ASSERT_NE(ButtonOf(*config.ButtonList[size_t(moving) + 1]), nullptr);
-    EXPECT_EQ(ButtonOf(*config.ButtonList[size_t(moving) + 1])->pos(), cell);
+    ASSERT_NE(ButtonOf(main, size_t(moving) + 1), nullptr);
+    EXPECT_EQ(ButtonOf(main, size_t(moving) + 1)->pos(), cell);
 
     // To the end of group B, far from where the move began.
     Bar(main)->setValue(Bar(main)->maximum());
     const int target = kCount - 1;
-    ASSERT_NE(Tool(*config.ButtonList[size_t(target)]), nullptr);
-    move.LauncherButtonMouseEnter(Tool(*config.ButtonList[size_t(target)]));
+    ASSERT_NE(ButtonOf(main, size_t(target)), nullptr);
+    move.LauncherButtonMouseEnter(target);
     EXPECT_EQ(move.MovedToIndex(), target);
-    EXPECT_EQ(move.EnteredControl(), Tool(*config.ButtonList[size_t(target)]));
+    EXPECT_EQ(move.EnteredControl(), ButtonOf(main, size_t(target)));
     move.imgMoveFromClick();
 
     EXPECT_FALSE(move.Active());
@@ -210,8 +211,9 @@ TEST_F(ManyButtonsTest, MoveModeOnAScrolledGridMovesTheChosenButtonBeforeTheOneP
 }
 
 TEST_F(ManyButtonsTest, AfterAScrollOrACancelledMoveOnlyTheButtonUnderThePointerLooksPointedAt) {
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
     Bar(main)->setValue(Bar(main)->maximum() / 4);
     TLauncherButton* pointed = PointAtTheMiddle(main);
@@ -226,7 +228,7 @@ TEST_F(ManyButtonsTest, AfterAScrollOrACancelledMoveOnlyTheButtonUnderThePointer
     ASSERT_NE(UnderPointer(main), nullptr);
 
     // A move scrolls the box to its start; cancelled, the buttons go back.
-    main.popButtonPopup(qobject_cast<QToolButton*>(UnderPointer(main)));
+    main.popButtonPopup(Grid(main)->IndexOf(UnderPointer(main)));
     main.miMoveButtonClick();
     auto& move = *main.findChild<TMoveMode*>();
     ASSERT_TRUE(move.Active());
@@ -237,17 +239,18 @@ TEST_F(ManyButtonsTest, AfterAScrollOrACancelledMoveOnlyTheButtonUnderThePointer
 }
 
 TEST_F(ManyButtonsTest, InMoveModeAWheelTurnMovesThePreviewToTheButtonThatComesUnderThePointer) {
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
-    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.popButtonPopup(0);
     main.miMoveButtonClick();
     auto& move = *main.findChild<TMoveMode*>();
     ASSERT_TRUE(move.Active());
     Bar(main)->setValue(Bar(main)->maximum() / 4);
     TLauncherButton* pointed = PointAtTheMiddle(main);
     ASSERT_NE(pointed, nullptr);
-    const int before = ButtonIndexOfControl(config.ButtonList, pointed);
+    const int before = Grid(main)->IndexOf(pointed);
     ASSERT_EQ(move.MovedToIndex(), before);
 
     // Later rows come under the pointer: the preview goes to them.
@@ -267,8 +270,9 @@ TEST_F(ManyButtonsTest, OnlyTheHeadersThatShowHaveWidgetsAndDropsFindTheGroupOfA
     }
     Write("Settings.cfg", groups + "\r\n");
     Write("Buttons.cfg", lines);
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
     auto* content = main.findChild<QScrollArea*>("ScrollBox")->widget();
     EXPECT_LT(content->findChildren<TfraGroupHeader*>().size(), 50);
@@ -285,19 +289,18 @@ TEST_F(ManyButtonsTest, OnlyTheHeadersThatShowHaveWidgetsAndDropsFindTheGroupOfA
     EXPECT_TRUE(last->isVisible());
     EXPECT_EQ(ShownButtons(main).back(), 9999);
 
-    TLauncherDrop drop(main, store);
-    EXPECT_EQ(drop.GroupAt(last->mapTo(&main, QPoint(20, last->height() + 4))), "G4999");
+    EXPECT_EQ(main.GroupAt(last->mapTo(&main, QPoint(20, last->height() + 4))), "G4999");
 }
 
 TEST_F(ManyButtonsTest, ADropFindsTheGroupWhoseHeaderIsScrolledAway) {
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
     Bar(main)->setValue(Bar(main)->maximum() * 3 / 4);
     EXPECT_EQ(main.FindGroupHeader("B"), nullptr);  // far above, in the middle of the list
-    TLauncherDrop drop(main, store);
     auto* box = main.findChild<QScrollArea*>("ScrollBox");
-    EXPECT_EQ(drop.GroupAt(box->mapTo(&main, QPoint(20, box->height() / 2))), "B");
+    EXPECT_EQ(main.GroupAt(box->mapTo(&main, QPoint(20, box->height() / 2))), "B");
     Bar(main)->setValue(Bar(main)->maximum() / 4);
-    EXPECT_EQ(drop.GroupAt(box->mapTo(&main, QPoint(20, box->height() / 2))), "A");
+    EXPECT_EQ(main.GroupAt(box->mapTo(&main, QPoint(20, box->height() / 2))), "A");
 }

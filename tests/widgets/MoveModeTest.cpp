@@ -4,13 +4,12 @@
 #include "launcher/MoveMode.h"
 #include "launcher/UpdateNotice.h"
 
-#include "SettingsFolderFixture.h"
+#include "LauncherFixture.h"
 
 #include <QToolButton>
 
 namespace {
 
-QToolButton* Tool(const TButtonOption& option) { return qobject_cast<QToolButton*>(option.Button); }
 
 QStringList Captions(const TConfig& config) {
     QStringList captions;
@@ -44,8 +43,9 @@ TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
     Write("Buttons.cfg",
           "a1||Folder||/a||0||A||\r\na2||Folder||/a||0||A||\r\na3||Folder||/a||0||A||\r\na4||Folder||/a||0||A||\r\n"
           "b1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
     const auto before = Places(main);
     const QSize sizeBefore = main.size();
@@ -54,29 +54,29 @@ TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
     auto* cancel = main.findChild<QToolButton*>("sbCancelMove");
     const int headerB = main.FindGroupHeader("B")->y();
 
-    main.popButtonPopup(Tool(*config.ButtonList[4]));
+    main.popButtonPopup(4);
     main.miMoveButtonClick();
     ASSERT_TRUE(Move(main).Active());
     EXPECT_TRUE(add->isHidden());
     EXPECT_FALSE(cancel->isHidden());
-    EXPECT_TRUE(ButtonOf(*config.ButtonList[4])->isHidden());
+    EXPECT_TRUE(ButtonOf(main, 4)->isHidden());
     ASSERT_EQ(Move(main).SpacerImages().size(), 2u);
     // Resting the pointer on a spacer pops nothing up.
     for (TMoveImage* spacer : Move(main).SpacerImages())
         EXPECT_EQ(spacer->toolTip(), QString()) << spacer->Group.toStdString();
     TMoveImage* spacerA = SpacerOf(main, "A");
     ASSERT_NE(spacerA, nullptr);
-    EXPECT_EQ(spacerA->pos(), QPoint(8, Geometry(*config.ButtonList[0]).top() + 85));
+    EXPECT_EQ(spacerA->pos(), QPoint(8, Geometry(main, 0).top() + 85));
     EXPECT_EQ(main.FindGroupHeader("B")->y(), headerB + 85);
     // B closed up: b2 in b1's cell.
-    EXPECT_EQ(Geometry(*config.ButtonList[5]).topLeft(), ButtonOf(*config.ButtonList[4])->pos());
+    EXPECT_EQ(Geometry(main, 5).topLeft(), ButtonOf(main, 4)->pos());
 
     // A preview on a1, withdrawn by moving over empty space, then a cancel.
-    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
+    Move(main).LauncherButtonMouseEnter(0);
     EXPECT_EQ(Move(main).MovedToIndex(), 0);
-    EXPECT_NE(Geometry(*config.ButtonList[0]).left(), 8);
+    EXPECT_NE(Geometry(main, 0).left(), 8);
     Move(main).ScrollBoxMouseMove();
-    EXPECT_EQ(Geometry(*config.ButtonList[0]).left(), 8);
+    EXPECT_EQ(Geometry(main, 0).left(), 8);
     cancel->click();
 
     EXPECT_FALSE(Move(main).Active());
@@ -92,11 +92,12 @@ TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
 TEST_F(MainWindowTest, DroppingTheOnlyButtonOfAGroupIntoAnotherSavesItThereAndDropsTheHeader) {
     Write("Settings.cfg", "Groups=\"A\",\"B\"\r\n");
     Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
 
-    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.popButtonPopup(0);
     main.miMoveButtonClick();
     TMoveImage* spacerB = SpacerOf(main, "B");
     ASSERT_NE(spacerB, nullptr);
@@ -107,21 +108,21 @@ TEST_F(MainWindowTest, DroppingTheOnlyButtonOfAGroupIntoAnotherSavesItThereAndDr
     EXPECT_FALSE(Move(main).Active());
     EXPECT_EQ(Captions(config), QStringList({"B:b1", "B:b2", "B:a1"}));
     EXPECT_EQ(main.FindGroupHeader("A"), nullptr);
-    EXPECT_FALSE(ButtonOf(*config.ButtonList[2])->isHidden());
-    EXPECT_EQ(Geometry(*config.ButtonList[2]).left(), 218);
+    EXPECT_FALSE(ButtonOf(main, 2)->isHidden());
+    EXPECT_EQ(Geometry(main, 2).left(), 218);
     EXPECT_EQ(Read("Buttons.cfg"), "b1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\na1||Folder||/a||0||B||\r\n");
 
     // Pointing at b1 with b2 moving: the picture takes b1's cell, b1 the next.
-    main.popButtonPopup(Tool(*config.ButtonList[1]));
+    main.popButtonPopup(1);
     main.miMoveButtonClick();
-    const QPoint b1 = ButtonOf(*config.ButtonList[0])->pos();
-    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
+    const QPoint b1 = ButtonOf(main, 0)->pos();
+    Move(main).LauncherButtonMouseEnter(0);
     EXPECT_EQ(main.findChild<QWidget*>("panMoveFrom")->pos(), b1);
-    EXPECT_EQ(ButtonOf(*config.ButtonList[0])->pos(), b1 + QPoint(105, 0));
+    EXPECT_EQ(ButtonOf(main, 0)->pos(), b1 + QPoint(105, 0));
     // The moving button itself is never a target.
-    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[1]));
+    Move(main).LauncherButtonMouseEnter(1);
     EXPECT_EQ(Move(main).EnteredControl(), nullptr);
-    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[0]));
+    Move(main).LauncherButtonMouseEnter(0);
     Move(main).imgMoveFromClick();
     EXPECT_EQ(Captions(config), QStringList({"B:b2", "B:b1", "B:a1"}));
     EXPECT_TRUE(messages.errors.isEmpty());
@@ -130,14 +131,15 @@ TEST_F(MainWindowTest, DroppingTheOnlyButtonOfAGroupIntoAnotherSavesItThereAndDr
 TEST_F(MainWindowTest, MoveModeHidesTheUpdateNoticeAndBringsItBack) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
     auto* notice = main.findChild<QWidget*>("lblUpdate1");
     auto* link = main.findChild<QWidget*>("lblUpdate2");
     main.findChild<TUpdateNotice*>()->ReportDownloadReady(folder + "/Tabrino114_1.exe");
 
-    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.popButtonPopup(0);
     main.miMoveButtonClick();
     EXPECT_TRUE(notice->isHidden());
     EXPECT_TRUE(link->isHidden());
@@ -150,19 +152,20 @@ TEST_F(MainWindowTest, MoveModeHidesTheUpdateNoticeAndBringsItBack) {
 TEST_F(MainWindowTest, AFreshLayoutDuringAMoveEndsItFirst) {
     Write("Settings.cfg", "Groups=\"G\"\r\n");
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
+    store.Load();
     TfrmMain main(store, screen, messages);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.show();
-    main.popButtonPopup(Tool(*config.ButtonList[0]));
+    main.popButtonPopup(0);
     main.miMoveButtonClick();
-    Move(main).LauncherButtonMouseEnter(Tool(*config.ButtonList[1]));
+    Move(main).LauncherButtonMouseEnter(1);
 
     // New settings from the tray's settings dialog lay the window out anew.
     Q_EMIT store.SettingsChanged();
     main.DisplayTabrino();
     EXPECT_FALSE(Move(main).Active());
     EXPECT_TRUE(Move(main).SpacerImages().empty());
-    EXPECT_FALSE(ButtonOf(*config.ButtonList[0])->isHidden());
+    EXPECT_FALSE(ButtonOf(main, 0)->isHidden());
     EXPECT_EQ(Captions(config), QStringList({"G:a", "G:b"}));
     main.HideTabrino();
 }

@@ -73,9 +73,10 @@ TEST(UpdateNotice, TheNoticeIsSmallOpenSansOnTwoLinesThatDoNotOverlap) {
     RecordingMessages messages;
     TConfigStore store(messages);
     TScreenContext screen;
+    store.Load();
     TfrmMain main(store, screen, messages);
     ASSERT_EQ(screen.PixelsPerInch(), 96);
-    main.DisplayButtons(false, false, false);
+    main.DisplayButtons(false);
     main.findChild<TUpdateNotice*>()->ReportDownloadReady(QStringLiteral("/nowhere/Tabrino114_1.exe"));
     auto* lblUpdate1 = main.findChild<QLabel*>(QStringLiteral("lblUpdate1"));
     auto* lblUpdate2 = main.findChild<QLabel*>(QStringLiteral("lblUpdate2"));
