@@ -33,6 +33,9 @@ test_packages=(
   # tests: the sanitizer build and the fuzz harnesses (clang's libFuzzer,
   # AddressSanitizer and UndefinedBehaviorSanitizer)
   clang libclang-rt-14-dev
+  # tests: the sync engine that keeps a settings folder in step between two
+  # instances on the loopback address
+  syncthing
   # the Windows platform layer: cross-compiled, its tests run under Wine
   mingw-w64 googletest wine wine64
   # the whole program for Windows: unpacking or building its static Qt, and

@@ -113,6 +113,21 @@ bool IsButton(const TButtonOption& button) {
     return !blank(button.Caption) || !blank(button.Location);
 }
 
+TButtonList ButtonsFromLines(const QStringList& lines, const TParamsKeySource& paramsKey) {
+    TButtonList list;
+    list.reserve(lines.size());
+    for (const QString& line : lines) {
+        auto button = LineToButton(line, paramsKey);
+        if (IsButton(*button)) list.push_back(std::move(button));
+    }
+    return list;
+}
+
+bool SameStoredButton(const TButtonOption& a, const TButtonOption& b) {
+    return a.Caption == b.Caption && a.Location == b.Location && a.OpenType == b.OpenType &&
+           a.RunAsAdmin == b.RunAsAdmin && a.Group == b.Group && a.Params == b.Params;
+}
+
 QString UnstorableFieldMessage(const QString& field, const QString& text, bool fileLocation) {
     return UnstorableTextMessage(
         field, text,
@@ -164,12 +179,7 @@ void LoadButtons(TButtonList& list, const QString& folder, const QString& groups
         CreateDefaultButtons(list, groups);
         SaveButtons(list, folder, groups, paramsKey);
     } else {
-        const TTextFileContent content = ReadTextFile(path);
-        list.reserve(content.Lines.size());
-        for (const QString& line : content.Lines) {
-            auto button = LineToButton(line, paramsKey);
-            if (IsButton(*button)) list.push_back(std::move(button));
-        }
+        list = ButtonsFromLines(ReadTextFile(path).Lines, paramsKey);
     }
     if (!groups.isEmpty()) RegroupButtons(list, SplitGroups(groups));
 }

@@ -53,6 +53,16 @@ std::unique_ptr<TButtonOption> LineToButton(const QString& line, const TParamsKe
 // byte, or such a line written back. LoadButtons makes no button of it.
 bool IsButton(const TButtonOption& button);
 
+// The buttons that lines of Buttons.cfg give, in file order; lines that
+// make no button (IsButton) are left out.
+TButtonList ButtonsFromLines(const QStringList& lines, const TParamsKeySource& paramsKey);
+
+// Whether two records hold the same stored fields: caption, location, kind,
+// elevated, group and parameters. The parameters are compared by what their
+// stored text reads as: scrambling adds random filler, so the same
+// parameters are stored differently by each save that scrambles them anew.
+bool SameStoredButton(const TButtonOption& a, const TButtonOption& b);
+
 // The warning for a field whose text one line of Buttons.cfg cannot carry,
 // or empty when it can: a control character (a line break would split the
 // line), "||" or a "|" at the end (either would shift the fields), and in

@@ -15,6 +15,10 @@ bool IsReadOnly(const QString& path) { return platform::IsFileReadOnly(path.toSt
 
 }  // namespace
 
+QString SettingsFileName(TSettingsFile file) {
+    return file == TSettingsFile::Buttons ? QStringLiteral("Buttons.cfg") : QStringLiteral("Settings.cfg");
+}
+
 TSettingsLocation ChooseSettingsFolder() {
     TSettingsLocation location;
     location.CustomSettingsFolder = QString::fromStdU16String(platform::ReadCustomSettingsFolder());
@@ -22,8 +26,8 @@ TSettingsLocation ChooseSettingsFolder() {
     const QString custom = location.CustomSettingsFolder;
     if (!custom.isEmpty() && QFileInfo(custom).isDir()) {
         location.SettingsFolder = custom;
-        location.SettingsReadOnly = IsReadOnly(Join(custom, QStringLiteral("Buttons.cfg"))) ||
-                                    IsReadOnly(Join(custom, QStringLiteral("Settings.cfg")));
+        location.SettingsReadOnly = IsReadOnly(Join(custom, SettingsFileName(TSettingsFile::Buttons))) ||
+                                    IsReadOnly(Join(custom, SettingsFileName(TSettingsFile::Settings)));
         return location;
     }
 

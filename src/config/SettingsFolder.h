@@ -4,6 +4,12 @@
 
 #include <QString>
 
+// The two files of a settings folder.
+enum class TSettingsFile { Buttons, Settings };
+
+// "Buttons.cfg" or "Settings.cfg".
+QString SettingsFileName(TSettingsFile file);
+
 struct TSettingsLocation {
     // The folder that holds the two settings files.
     QString SettingsFolder;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -312,4 +313,46 @@ TEST(ButtonList, Conversions) {
     EXPECT_EQ(BoolToText(true), "1");
     EXPECT_EQ(BoolToText(false), "0");
 
+}
+
+TEST(ButtonList, SameStoredButtonComparesTheStoredFieldsOnly) {
+    // Scrambling adds random filler: two saves of the same parameters store
+    // different texts, and the button is still the same.
+    const auto line = [](const QString& params) {
+        TButtonOption b;
+        b.Caption = "Run";
+        b.Location = "/bin/run";
+        b.OpenType = otFile;
+        b.Params = params;
+        b.Group = "G";
+        return ButtonToLine(b, TestKey);
+    };
+    const auto base = LineToButton(line("-v"), TestKey);
+    auto rescrambled = LineToButton(line("-v"), TestKey);
+    for (int i = 0; i < 100 && rescrambled->StoredParams == base->StoredParams; ++i)
+        rescrambled = LineToButton(line("-v"), TestKey);
+    ASSERT_NE(base->StoredParams, rescrambled->StoredParams);
+    EXPECT_TRUE(SameStoredButton(*base, *rescrambled));
+
+    struct Case {
+        const char* change;
+        std::function<void(TButtonOption&)> apply;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing", [](TButtonOption&) {}, true},
+        {"icon file (not stored)", [](TButtonOption& b) { b.RealLocation = "/usr/share/icon.png"; }, true},
+        {"caption", [](TButtonOption& b) { b.Caption = "Run "; }, false},
+        {"location", [](TButtonOption& b) { b.Location = "/bin/Run"; }, false},
+        {"parameters", [](TButtonOption& b) { b.Params = "-V"; }, false},
+        {"kind", [](TButtonOption& b) { b.OpenType = otApp; }, false},
+        {"elevated", [](TButtonOption& b) { b.RunAsAdmin = true; }, false},
+        {"group", [](TButtonOption& b) { b.Group = "g"; }, false},
+    };
+    for (const Case& c : cases) {
+        TButtonOption changed = *base;
+        c.apply(changed);
+        EXPECT_EQ(SameStoredButton(*base, changed), c.same) << c.change;
+        EXPECT_EQ(SameStoredButton(changed, *base), c.same) << c.change;
+    }
 }
