@@ -172,16 +172,21 @@ void RegroupButtons(TButtonList& list, const QStringList& groupNames) {
         for (auto& button : bucket) list.push_back(std::move(button));
 }
 
-void LoadButtons(TButtonList& list, const QString& folder, const QString& groups, const TParamsKeySource& paramsKey) {
+QByteArray LoadButtons(TButtonList& list, const QString& folder, const QString& groups,
+                       const TParamsKeySource& paramsKey) {
     list.clear();
     const QString path = ButtonsFilePath(folder);
+    QByteArray bytes;
     if (!QFileInfo::exists(path)) {
         CreateDefaultButtons(list, groups);
-        SaveButtons(list, folder, groups, paramsKey);
+        bytes = SaveButtons(list, folder, groups, paramsKey);
     } else {
-        list = ButtonsFromLines(ReadTextFile(path).Lines, paramsKey);
+        TTextFileContent content = ReadTextFile(path);
+        list = ButtonsFromLines(content.Lines, paramsKey);
+        bytes = std::move(content.Bytes);
     }
     if (!groups.isEmpty()) RegroupButtons(list, SplitGroups(groups));
+    return bytes;
 }
 
 void ReloadButtons(TButtonList& list, const QString& folder, const QString& groups,
@@ -191,8 +196,8 @@ void ReloadButtons(TButtonList& list, const QString& folder, const QString& grou
     list.swap(fresh);
 }
 
-void SaveButtons(const TButtonList& list, const QString& folder, const QString& groups,
-                 const TParamsKeySource& paramsKey) {
+QByteArray SaveButtons(const TButtonList& list, const QString& folder, const QString& groups,
+                       const TParamsKeySource& paramsKey, const TWriteCheck& check) {
     const QString path = ButtonsFilePath(folder);
     QStringList all;
     try {
@@ -210,7 +215,7 @@ void SaveButtons(const TButtonList& list, const QString& folder, const QString& 
         // caller reports it as a failed save, and the old file stays.
         throw TFileError(path, QString::fromLocal8Bit(error.what()));
     }
-    WriteTextFile(path, all, TTextEncoding::SystemCodePage);
+    return WriteTextFile(path, all, TTextEncoding::SystemCodePage, check);
 }
 
 void CreateDefaultButtons(TButtonList& list, const QString& groups) {

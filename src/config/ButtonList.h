@@ -2,6 +2,9 @@
 // The launcher's buttons: one record per button, in display order, and the
 // file Buttons.cfg that holds them.
 
+#include "config/TextFile.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -86,10 +89,11 @@ void RegroupButtons(TButtonList& list, const QStringList& groupNames);
 QString ButtonsFilePath(const QString& folder);
 
 // Replaces the list with <folder>/Buttons.cfg, grouped by `groups` (a Groups
-// setting). A missing file is created with the default buttons. Throws
-// TFileError when the file cannot be read or written.
-void LoadButtons(TButtonList& list, const QString& folder, const QString& groups,
-                 const TParamsKeySource& paramsKey = ParamsKey);
+// setting), and gives the file's bytes. A missing file is created with the
+// default buttons. Throws TFileError when the file cannot be read or
+// written.
+QByteArray LoadButtons(TButtonList& list, const QString& folder, const QString& groups,
+                       const TParamsKeySource& paramsKey = ParamsKey);
 
 // LoadButtons into a new list that replaces `list` only on success: a
 // failure leaves `list` as it was. Throws TFileError.
@@ -98,10 +102,11 @@ void ReloadButtons(TButtonList& list, const QString& folder, const QString& grou
 
 // Writes every button: the groups named in `groups`, group by group, then
 // the buttons of other groups in list order, so that what the launcher
-// shows is what the file keeps. Throws TFileError, and nothing else, when
-// the file cannot be written; the old file then stays whole.
-void SaveButtons(const TButtonList& list, const QString& folder, const QString& groups,
-                 const TParamsKeySource& paramsKey = ParamsKey);
+// shows is what the file keeps; gives the bytes written. Throws TFileError
+// when the file cannot be written, and TFileChanged when `check` refuses the
+// write (see WriteTextFile); the old file then stays whole.
+QByteArray SaveButtons(const TButtonList& list, const QString& folder, const QString& groups,
+                       const TParamsKeySource& paramsKey = ParamsKey, const TWriteCheck& check = {});
 
 // Appends the default buttons of a first start, in the first group named.
 void CreateDefaultButtons(TButtonList& list, const QString& groups);

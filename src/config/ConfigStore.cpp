@@ -1,10 +1,9 @@
 #include "config/ConfigStore.h"
 
-#include "config/ButtonPlacing.h"
 #include "config/Errors.h"
 #include "config/GroupList.h"
-#include "config/GroupRenames.h"
 #include "config/Messages.h"
+#include "config/SettingsFolderWatcher.h"
 #include "config/TextFile.h"
 
 #include <QFile>
@@ -13,10 +12,25 @@
 namespace {
 
 const QString kLastButton = QStringLiteral("You must have at least one button displayed.");
+const QString kChangedElsewhere = QStringLiteral(
+    "This button was changed or removed elsewhere (on another computer or in another program) meanwhile. "
+    "The launcher now shows the buttons as they are.");
+// A file that changes under every write is given up after so many tries.
+constexpr int kAttempts = 5;
+
+// The buttons of a file's bytes, grouped by a Groups value as LoadButtons
+// groups them.
+TButtonList ButtonsOfBytes(const QByteArray& bytes, const QString& groups) {
+    TButtonList list = ButtonsFromLines(DecodeTextLines(bytes).Lines, ParamsKey);
+    if (!groups.isEmpty()) RegroupButtons(list, SplitGroups(groups));
+    return list;
+}
 
 }  // namespace
 
 TConfigStore::TConfigStore(IMessages& messages) : messages_(messages) {}
+
+TConfigStore::~TConfigStore() = default;
 
 void TConfigStore::Load() { Load(ChooseSettingsFolder()); }
 
@@ -25,9 +39,9 @@ void TConfigStore::Load(const TSettingsLocation& location) {
     const QString folder = config_.SettingsFolder();
     RemoveStaleCopies(SettingsFilePath(folder));
     RemoveStaleCopies(ButtonsFilePath(folder));
-    config_.Settings.LoadSettings(folder, TFontSpec(), messages_);
+    config_.Settings.LoadSettings(folder, TFontSpec(), messages_, &knownSettings_);
     try {
-        ::LoadButtons(config_.ButtonList, folder, config_.Settings.Groups);
+        knownButtons_ = ::LoadButtons(config_.ButtonList, folder, config_.Settings.Groups);
     } catch (const TFileError&) {
         // A first start that cannot make its buttons (a full disk) ends
         // here. The empty Settings.cfg it made goes, so that the next start
@@ -37,43 +51,84 @@ void TConfigStore::Load(const TSettingsLocation& location) {
             QFile::remove(settings.filePath());
         throw;
     }
-}
-
-bool TConfigStore::SaveButtonList(const TButtonList& list, const QString& groups) {
-    try {
-        ::SaveButtons(list, config_.SettingsFolder(), groups);
-        return true;
-    } catch (const TFileError& error) {
-        messages_.ShowError(FileErrorMessage(error));
-        return false;
+    if (watcher_) {
+        watcher_.reset();
+        WatchFolder();
     }
 }
 
-bool TConfigStore::TakeButtons(TButtonList list, const QString& groups) {
+QString TConfigStore::PathOf(TSettingsFile file) const {
+    return file == TSettingsFile::Buttons ? ButtonsFilePath(config_.SettingsFolder())
+                                          : SettingsFilePath(config_.SettingsFolder());
+}
+
+void TConfigStore::Known(TSettingsFile file, const QByteArray& bytes) {
+    (file == TSettingsFile::Buttons ? knownButtons_ : knownSettings_) = bytes;
+    if (watcher_) watcher_->SetKnownContent(file, bytes);
+}
+
+std::optional<std::pair<TButtonList, QByteArray>> TConfigStore::ReadButtonsNow(const QString& groups) const {
+    const std::optional<QByteArray> bytes = ReadFileBytes(PathOf(TSettingsFile::Buttons));
+    if (!bytes) return std::nullopt;
+    return std::make_pair(ButtonsOfBytes(*bytes, groups), *bytes);
+}
+
+void TConfigStore::WriteButtons(TButtonList list, const QString& groups, const QByteArray& expected) {
     // What a reread of the saved file gives, without reading it.
     for (auto& button : list) SettleStoredParams(*button);
     RegroupButtons(list, SplitGroups(groups));
-    if (!SaveButtonList(list, groups)) return false;
+    const QString path = PathOf(TSettingsFile::Buttons);
+    // A file that is gone has nothing to lose; one that holds what this
+    // instance does not know was changed elsewhere.
+    const auto unchanged = [&path, &expected] {
+        const std::optional<QByteArray> now = ReadFileBytes(path);
+        return !now || *now == expected;
+    };
+    const QByteArray written = ::SaveButtons(list, config_.SettingsFolder(), groups, ParamsKey, unchanged);
     config_.ButtonList.swap(list);
-    return true;
+    Known(TSettingsFile::Buttons, written);
+}
+
+bool TConfigStore::Change(const TButtonChange& change, const QString& groups) {
+    TButtonList list = CopyButtons(config_.ButtonList);
+    if (!ApplyButtonChange(list, change, true)) return false;
+    QByteArray expected = knownButtons_;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            WriteButtons(std::move(list), groups, expected);
+            return true;
+        } catch (const TFileError& error) {
+            messages_.ShowError(FileErrorMessage(error));
+            return false;
+        } catch (const TFileChanged& changed) {
+            auto fresh = ReadButtonsNow(groups);
+            if (!fresh || attempt == kAttempts) {
+                messages_.ShowError(FileErrorMessage(
+                    TFileError(changed.Path, QStringLiteral("The file keeps being changed by another program."))));
+                return false;
+            }
+            expected = fresh->second;
+            list = CopyButtons(fresh->first);
+            if (ApplyButtonChange(list, change, false)) continue;
+            // What the change was meant for is gone: the file's list shows.
+            config_.ButtonList = std::move(fresh->first);
+            Known(TSettingsFile::Buttons, expected);
+            messages_.ShowWarning(kChangedElsewhere);
+            Q_EMIT ButtonsChanged();
+            return false;
+        }
+    }
 }
 
 bool TConfigStore::AddButton(const TButtonOption& button) {
-    TButtonList list = CopyButtons(config_.ButtonList);
-    list.push_back(std::make_unique<TButtonOption>(button));
-    MoveBehindItsGroup(list, int(list.size()) - 1);
-    if (!TakeButtons(std::move(list), config_.Settings.Groups)) return false;
+    if (!Change(AddChange(button), config_.Settings.Groups)) return false;
     Q_EMIT ButtonsChanged();
     return true;
 }
 
 bool TConfigStore::UpdateButton(int index, const TButtonOption& button) {
     if (!ValidIndex(index)) return false;
-    TButtonList list = CopyButtons(config_.ButtonList);
-    const QString oldGroup = list[size_t(index)]->Group;
-    *list[size_t(index)] = button;
-    PlaceButton(list, index, true, oldGroup);
-    if (!TakeButtons(std::move(list), config_.Settings.Groups)) return false;
+    if (!Change(UpdateChange(config_.ButtonList, index, button), config_.Settings.Groups)) return false;
     Q_EMIT ButtonsChanged();
     return true;
 }
@@ -84,32 +139,107 @@ bool TConfigStore::RemoveButton(int index) {
         messages_.ShowWarning(kLastButton);
         return false;
     }
-    TButtonList list = CopyButtons(config_.ButtonList);
-    list.erase(list.begin() + index);
-    if (!TakeButtons(std::move(list), config_.Settings.Groups)) return false;
+    if (!Change(RemoveChange(config_.ButtonList, index), config_.Settings.Groups)) return false;
     Q_EMIT ButtonsChanged();
     return true;
 }
 
 bool TConfigStore::MoveButton(int from, int to, const QString& group) {
     if (!ValidIndex(from) || to < 0 || size_t(to) > config_.ButtonList.size()) return false;
-    TButtonList list = CopyButtons(config_.ButtonList);
-    list[size_t(from)]->Group = group;
-    MoveListEntry(list, size_t(from), size_t(to));
-    if (!TakeButtons(std::move(list), config_.Settings.Groups)) return false;
+    if (!Change(MoveChange(config_.ButtonList, from, to, group), config_.Settings.Groups)) return false;
     Q_EMIT ButtonsChanged();
     return true;
 }
 
 bool TConfigStore::ApplySettings(const TSettings& settings, const QStringList& groupRenames) {
-    const bool saved = settings.SaveSettings(config_.SettingsFolder(), messages_);
+    QByteArray written;
+    const bool saved = settings.SaveSettings(config_.SettingsFolder(), messages_, {}, &written);
+    if (saved) Known(TSettingsFile::Settings, written);
     config_.Settings = settings;
-    TButtonList renamed = CopyButtons(config_.ButtonList);
-    ApplyGroupRenames(renamed, groupRenames);
     // Unrenamed, the buttons still take the new groups' order, as a reread
     // of their unchanged file would give them.
-    if (groupRenames.isEmpty() || !TakeButtons(std::move(renamed), settings.Groups))
+    if (groupRenames.isEmpty() || !Change(RenameChange(groupRenames), settings.Groups))
         RegroupButtons(config_.ButtonList, SplitGroups(settings.Groups));
     Q_EMIT SettingsChanged();
     return saved;
+}
+
+// --- What others change ---------------------------------------------------------
+
+void TConfigStore::WatchFolder() {
+    watcher_ = std::make_unique<TSettingsFolderWatcher>(config_.SettingsFolder());
+    watcher_->SetKnownContent(TSettingsFile::Buttons, knownButtons_);
+    watcher_->SetKnownContent(TSettingsFile::Settings, knownSettings_);
+    connect(watcher_.get(), &TSettingsFolderWatcher::FileChanged, this, &TConfigStore::Reload);
+    connect(watcher_.get(), &TSettingsFolderWatcher::ConflictCopiesFound, this, &TConfigStore::MergeConflictCopies);
+    // What changed between the load and now, and copies left from before.
+    watcher_->CheckNow();
+}
+
+void TConfigStore::Reload(TSettingsFile file) {
+    const std::optional<QByteArray> bytes = ReadFileBytes(PathOf(file));
+    if (file == TSettingsFile::Buttons) {
+        if (!bytes || *bytes == knownButtons_) return;
+        config_.ButtonList = ButtonsOfBytes(*bytes, config_.Settings.Groups);
+        Known(file, *bytes);
+        Q_EMIT ButtonsChanged();
+        return;
+    }
+    if (!bytes || *bytes == knownSettings_) return;
+    TSettings settings = config_.Settings;
+    if (!settings.ReadSettingsContent(DecodeTextLines(*bytes))) return;
+    config_.Settings = settings;
+    Known(file, *bytes);
+    RegroupButtons(config_.ButtonList, SplitGroups(settings.Groups));
+    Q_EMIT SettingsChanged();
+}
+
+void TConfigStore::MergeConflictCopies(const std::vector<TConflictCopy>& copies) {
+    if (config_.SettingsReadOnly()) return;  // a managed folder is never written
+    const QString folder = config_.SettingsFolder();
+    for (const TConflictCopy& copy : copies) {
+        const QString copyPath = folder + QLatin1Char('/') + copy.FileName;
+        const std::optional<QByteArray> copyBytes = ReadFileBytes(copyPath);
+        if (!copyBytes) continue;
+        if (copy.Of == TSettingsFile::Buttons) {
+            // Made on the file as it is now, like any change; only adds.
+            QString groups = config_.Settings.Groups;
+            const TButtonList copied = ButtonsOfBytes(*copyBytes, QString());
+            auto fresh = ReadButtonsNow(groups);
+            if (!fresh) continue;
+            TButtonList merged = CopyButtons(fresh->first);
+            MergeButtons(merged, copied, groups);
+            try {
+                WriteButtons(std::move(merged), groups, fresh->second);
+            } catch (const TFileError& error) {
+                messages_.ShowError(FileErrorMessage(error));
+                continue;
+            } catch (const TFileChanged&) {
+                continue;  // the next change of the folder brings it back
+            }
+            if (groups != config_.Settings.Groups) {
+                TSettings settings = config_.Settings;
+                settings.Groups = groups;
+                ApplySettings(settings, {});
+            } else {
+                Q_EMIT ButtonsChanged();
+            }
+        } else {
+            // The newer file's values stand; the groups of both are kept.
+            const std::optional<QByteArray> mainBytes = ReadFileBytes(PathOf(TSettingsFile::Settings));
+            if (!mainBytes) continue;
+            const bool copyNewer =
+                QFileInfo(copyPath).lastModified() > QFileInfo(PathOf(TSettingsFile::Settings)).lastModified();
+            const TTextFileContent main = DecodeTextLines(*mainBytes);
+            const QStringList& mainLines = main.Lines;
+            const QStringList copyLines = DecodeTextLines(*copyBytes).Lines;
+            TTextFileContent merged;
+            merged.Encoding = main.Encoding;
+            merged.Lines = copyNewer ? MergeSettingsLines(copyLines, mainLines) : MergeSettingsLines(mainLines, copyLines);
+            TSettings settings = config_.Settings;
+            if (!settings.ReadSettingsContent(merged)) continue;
+            if (!ApplySettings(settings, {})) continue;
+        }
+        SetMergedCopyAside(folder, copy.FileName);
+    }
 }

@@ -17,6 +17,14 @@ public:
     QString Reason;
 };
 
+// A settings file that another program or machine changed since this
+// instance last read or wrote it: the write was not made.
+class TFileChanged : public std::runtime_error {
+public:
+    explicit TFileChanged(const QString& path) : std::runtime_error(path.toStdString()), Path(path) {}
+    QString Path;
+};
+
 // What a user is told when a settings file cannot be used.
 inline QString FileErrorMessage(const TFileError& error) {
     return QStringLiteral("Tabrino cannot use its settings file\n%1\n\n%2").arg(error.Path, error.Reason);

@@ -69,6 +69,15 @@ void ApplySetting(TSettings& s, const QString& name, const QString& value) {
     else if (name == QLatin1String("Groups")) s.Groups = value;
 }
 
+// Every "name=value" line, in order; others are passed over.
+void ApplySettingLines(TSettings& s, const QStringList& lines) {
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        ApplySetting(s, line.left(eq), line.mid(eq + 1));
+    }
+}
+
 }  // namespace
 
 QString SettingsFilePath(const QString& folder) { return folder + QChar(platform::PathSeparator()) + kFileName; }
@@ -87,7 +96,8 @@ void TSettings::SetDefaultSettings() {
     encoding_ = encoding;
 }
 
-void TSettings::LoadSettings(const QString& folder, const TFontSpec& windowFont, IMessages& messages) {
+void TSettings::LoadSettings(const QString& folder, const TFontSpec& windowFont, IMessages& messages,
+                             QByteArray* bytes) {
     FirstRun = false;
     SetDefaultSettings();
     if (!fontsCreated_) {
@@ -98,30 +108,44 @@ void TSettings::LoadSettings(const QString& folder, const TFontSpec& windowFont,
 
     const QString path = SettingsFilePath(folder);
     QStringList lines;
+    QByteArray read;
     if (QFileInfo::exists(path)) {
         TTextFileContent content = ReadTextFile(path);
         lines = std::move(content.Lines);
         encoding_ = content.Encoding;
+        read = std::move(content.Bytes);
     } else {
         platform::SetStartAtLogOn(true);
         encoding_ = TTextEncoding::SystemCodePage;
-        WriteTextFile(path, {}, encoding_);
+        read = WriteTextFile(path, {}, encoding_);
         FirstRun = true;
     }
+    if (bytes) *bytes = read;
 
     try {
-        for (const QString& line : lines) {
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq < 0) continue;
-            ApplySetting(*this, line.left(eq), line.mid(eq + 1));
-        }
+        ApplySettingLines(*this, lines);
     } catch (const TConvertError&) {
         messages.ShowError(kLoadError);
         SetDefaultSettings();
     }
 }
 
-bool TSettings::SaveSettings(const QString& folder, IMessages& messages) const {
+bool TSettings::ReadSettingsContent(const TTextFileContent& content) {
+    TSettings read = *this;
+    read.SetDefaultSettings();
+    try {
+        ApplySettingLines(read, content.Lines);
+    } catch (const TConvertError&) {
+        return false;
+    }
+    read.encoding_ = content.Encoding;
+    read.FirstRun = FirstRun;
+    *this = read;
+    return true;
+}
+
+bool TSettings::SaveSettings(const QString& folder, IMessages& messages, const TWriteCheck& check,
+                             QByteArray* written) const {
     QStringList lines{
         QStringLiteral("ButtonMargin=") + QString::number(ButtonMargin),
         QStringLiteral("ButtonWidth=") + QString::number(ButtonWidth),
@@ -147,7 +171,8 @@ bool TSettings::SaveSettings(const QString& folder, IMessages& messages) const {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     try {
-        WriteTextFile(SettingsFilePath(folder), lines, encoding_);
+        const QByteArray bytes = WriteTextFile(SettingsFilePath(folder), lines, encoding_, check);
+        if (written) *written = bytes;
         return true;
     } catch (const TFileError&) {
         messages.ShowError(kSaveError);

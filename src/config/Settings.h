@@ -48,12 +48,20 @@ public:
     // first time only. A missing file is a first start: start at log-on is
     // registered and an empty file written. File-access errors are thrown
     // as TFileError; conversion errors (a length, count or font size below
-    // zero among them) show a message and reset to defaults.
-    void LoadSettings(const QString& folder, const TFontSpec& windowFont, IMessages& messages);
+    // zero among them) show a message and reset to defaults. `bytes` gets
+    // the file as it was read or written.
+    void LoadSettings(const QString& folder, const TFontSpec& windowFont, IMessages& messages,
+                      QByteArray* bytes = nullptr);
+    // Takes the settings that a file's content gives, over the defaults, as
+    // LoadSettings does; a value that does not convert leaves everything as
+    // it was and gives false.
+    bool ReadSettingsContent(const TTextFileContent& content);
 
     // Writes all nineteen keys; a failed write shows a message and keeps the
-    // old file whole, and gives false.
-    bool SaveSettings(const QString& folder, IMessages& messages) const;
+    // old file whole, and gives false. `check` as WriteTextFile has it (its
+    // TFileChanged is thrown on); `written` gets the bytes written.
+    bool SaveSettings(const QString& folder, IMessages& messages, const TWriteCheck& check = {},
+                      QByteArray* written = nullptr) const;
 
 private:
     bool fontsCreated_ = false;

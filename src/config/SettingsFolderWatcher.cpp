@@ -1,9 +1,9 @@
 #include "config/SettingsFolderWatcher.h"
 
+#include "config/TextFile.h"
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -54,13 +54,12 @@ void TSettingsFolderWatcher::CheckNow() {
     quiet_.stop();
     Watch();
     for (TSettingsFile file : kFiles) {
-        QFile f(PathOf(file));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray content = f.readAll();
-        if (f.error() != QFileDevice::NoError) continue;
+        // Not a pipe or a device: reading one could wait for ever.
+        const std::optional<QByteArray> content = ReadFileBytes(PathOf(file));
+        if (!content) continue;
         const int i = IndexOf(file);
-        if (knownSet_[i] && content == known_[i]) continue;
-        SetKnownContent(file, content);
+        if (knownSet_[i] && *content == known_[i]) continue;
+        SetKnownContent(file, *content);
         Q_EMIT FileChanged(file);
     }
     const std::vector<TConflictCopy> copies =

@@ -172,10 +172,22 @@ TTextFileContent ReadTextFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) throw TFileError(path, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) throw TFileError(path, file.errorString());
-    return DecodeTextLines(bytes);
+    TTextFileContent content = DecodeTextLines(bytes);
+    content.Bytes = bytes;
+    return content;
 }
 
-void WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding encoding) {
+std::optional<QByteArray> ReadFileBytes(const QString& path) {
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+QByteArray WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding encoding,
+                         const TWriteCheck& check) {
     // Renaming over a file succeeds whatever its own permissions say, so a
     // read-only file has to be refused here, as a plain write would be.
     if (platform::IsFileReadOnly(path.toStdU16String()))
@@ -189,17 +201,23 @@ void WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding 
         // A folder that takes no new file (a managed one, mode 555) may
         // still let its files be written.
         const QFileInfo target(path);
-        if (target.isFile() && target.isWritable()) WriteInPlace(path, bytes, file.errorString());
-        else throw TFileError(path, file.errorString());
-        return;
+        if (!target.isFile() || !target.isWritable()) throw TFileError(path, file.errorString());
+        if (check && !check()) throw TFileChanged(path);
+        WriteInPlace(path, bytes, file.errorString());
+        return bytes;
     }
     if (!WriteAll(file, bytes) || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw TFileError(path, reason);
     }
+    if (check && !check()) {
+        file.cancelWriting();
+        throw TFileChanged(path);
+    }
     if (!file.commit()) throw TFileError(path, file.errorString());
     platform::SyncFolder(QFileInfo(path).absolutePath().toStdU16String());
+    return bytes;
 }
 
 void RemoveStaleCopies(const QString& path) {

@@ -9,12 +9,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 enum class TTextEncoding { SystemCodePage, Utf8Bom, Utf16LE, Utf16BE };
 
 struct TTextFileContent {
     QStringList Lines;
     TTextEncoding Encoding = TTextEncoding::SystemCodePage;
+    QByteArray Bytes;  // the file as it was read
 };
 
 // Decodes file bytes into lines; lines may end in CR, LF or CR LF.
@@ -33,10 +36,21 @@ QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding,
 // Reads a file; throws TFileError when it cannot be opened or read.
 TTextFileContent ReadTextFile(const QString& path);
 
-// Writes a file atomically; throws TFileError when that fails. Where the
-// folder takes no new file for the temporary copy but the file itself can be
-// written, it is written over in place.
-void WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding encoding);
+// Asked right before a written file replaces the old one; false keeps the
+// old file.
+using TWriteCheck = std::function<bool()>;
+
+// Writes a file atomically and gives the bytes written; throws TFileError
+// when that fails, and TFileChanged when `check` says no (the check comes as
+// late as it can: the moment the new file is whole and ready to replace
+// the old one). Where the folder takes no new file for the temporary copy
+// but the file itself can be written, it is written over in place.
+QByteArray WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding encoding,
+                         const TWriteCheck& check = {});
+
+// The bytes of a regular file, or nothing when it is missing or cannot be
+// read (a pipe or a device is not read).
+std::optional<QByteArray> ReadFileBytes(const QString& path);
 
 // Removes the temporary copies of `path` ("<name>.XXXXXX") that a save cut
 // off between writing and renaming left behind. Copies younger than a

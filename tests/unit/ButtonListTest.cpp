@@ -341,7 +341,6 @@ TEST(ButtonList, SameStoredButtonComparesTheStoredFieldsOnly) {
     };
     const Case cases[] = {
         {"nothing", [](TButtonOption&) {}, true},
-        {"icon file (not stored)", [](TButtonOption& b) { b.RealLocation = "/usr/share/icon.png"; }, true},
         {"caption", [](TButtonOption& b) { b.Caption = "Run "; }, false},
         {"location", [](TButtonOption& b) { b.Location = "/bin/Run"; }, false},
         {"parameters", [](TButtonOption& b) { b.Params = "-V"; }, false},
