@@ -1,6 +1,7 @@
 // The process entry: one instance per user, then the launcher window.
 #include "config/ConfigStore.h"
 #include "config/Errors.h"
+#include "config/SettingsFolderCommand.h"
 #include "edgepanel/Hover.h"
 #include "editor/ButtonEditing.h"
 #include "editor/EditButtonDialog.h"
@@ -26,6 +27,14 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // A command that only changes the settings folder ends before any
+    // instance is claimed or window shown.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const TCommandOutcome command = RunSettingsFolderCommand(arguments); command.Handled) {
+        std::fprintf(command.ExitCode == 0 ? stdout : stderr, "%s\n", command.Output.toLocal8Bit().constData());
+        return command.ExitCode;
+    }
     // The program scales every length and font by each monitor's dpi
     // itself; Qt must not scale them a second time.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -88,6 +88,11 @@ constexpr std::size_t ShortcutFileLimit = 64 * 1024;
 // and an empty value when they are missing.
 Text ReadCustomSettingsFolder();
 
+// Writes the per-user value "CustomSettingsFolder" as it is; an empty value
+// means the default folder. The value holds no line break. False when it
+// cannot be written.
+bool WriteCustomSettingsFolder(const Text& folder);
+
 // Whether the program is registered to start at log-on, and registering it.
 bool IsStartAtLogOn();
 void SetStartAtLogOn(bool enabled);

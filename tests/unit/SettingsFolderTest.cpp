@@ -1,5 +1,7 @@
 #include "config/SettingsFolder.h"
+#include "platform/platform.h"
 
+#include "ScopedCustomFolderFile.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
 
@@ -103,4 +105,38 @@ TEST(SettingsFolder, MissingDataFolderIsCreatedWithTheLocalFolder) {
     ScopedEnv data("XDG_DATA_HOME", QFile::encodeName(dir.file("fresh/data")));
     EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, dir.file("fresh/data/Tabrino"));
     EXPECT_TRUE(QFileInfo(dir.file("fresh/data/Tabrino")).isDir());
+}
+
+TEST(SettingsFolder, AnyFolderNameComesBackAsWritten) {
+    ScopedCustomFolderFile valueFile;
+    TempDir dir;
+    // What an INI file's reader takes apart: lists, escapes, quotes,
+    // comments, keys and sections.
+    const QString names[] = {"Smith, John", "a;b", "back\\slash", "\"quoted\"", "'single'", "key=value",
+                             "#hash", ";semicolon first", "[General]", "%1 and %2", "ümlaut ✓"};
+    for (const QString& name : names) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name)) << name.toStdString();
+        ASSERT_TRUE(platform::WriteCustomSettingsFolder(dir.file(name).toStdU16String())) << name.toStdString();
+        EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, dir.file(name)) << name.toStdString();
+    }
+    // The file holds the folder on one line, as it was written.
+    QFile file(ScopedCustomFolderFile::Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), dir.file("ümlaut ✓") + "\n");
+    file.close();
+
+    // Once written, the plain file is what counts, not the older INI entry.
+    SetCustomFolder(dir.file("Smith, John"));
+    EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, dir.file("ümlaut ✓"));
+    // Blanks around the name go, as they always did.
+    ASSERT_TRUE(platform::WriteCustomSettingsFolder((" \t" + dir.file("a;b") + " ").toStdU16String()));
+    EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, dir.file("a;b"));
+    // Empty: the default folder.
+    ASSERT_TRUE(platform::WriteCustomSettingsFolder(u""));
+    EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, LocalFolder());
+    EXPECT_EQ(ChooseSettingsFolder().CustomSettingsFolder, "");
+    // A line break cannot be kept on one line: refused, the value stays.
+    EXPECT_FALSE(platform::WriteCustomSettingsFolder((dir.file("a;b") + "\nx").toStdU16String()));
+    EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, LocalFolder());
+    SetCustomFolder("");
 }

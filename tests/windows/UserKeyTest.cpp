@@ -40,6 +40,16 @@ TEST_F(UserKey, CustomFolderIsTrimmed) {
     EXPECT_EQ(ScopedUserHive::Get(TabrinoKey, L"CustomSettingsFolder")->Text, L" \t D:\\Shared Settings\\Tabrino  ");
 }
 
+TEST_F(UserKey, WrittenFolderComesBackAsWritten) {
+    for (const std::u16string folder : {u"D:\\Shared, Settings; \"Tabrino\" #1 =x", u""}) {
+        ASSERT_TRUE(platform::WriteCustomSettingsFolder(folder));
+        const auto value = ScopedUserHive::Get(TabrinoKey, L"CustomSettingsFolder");
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->Type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(platform::ReadCustomSettingsFolder(), folder);
+    }
+}
+
 TEST_F(UserKey, ValueThatHoldsNoTextMeansNoCustomFolder) {
     ScopedUserHive::SetDword(TabrinoKey, L"CustomSettingsFolder", 7);
     EXPECT_EQ(platform::ReadCustomSettingsFolder(), u"");

@@ -1,10 +1,20 @@
-// The per-user key on Linux: QSettings' native format, an INI file in the
-// user's configuration folder ($XDG_CONFIG_HOME/Tabrino.conf). The file
-// stands for the key, its entry for the value.
+// The per-user key on Linux. The value lives in a plain file of its own,
+// $XDG_CONFIG_HOME/Tabrino/CustomSettingsFolder: its first line, in UTF-8,
+// is the folder exactly as written, with no quoting or escaping, so that any
+// folder name comes back unchanged (commas, semicolons, backslashes, quotes,
+// "=" and "#" included). It is written atomically.
+//
+// Earlier versions kept the value in an INI file of QSettings' native format
+// ($XDG_CONFIG_HOME/Tabrino.conf, entry CustomSettingsFolder), which people
+// may have written by hand. Without the plain file that one is read as
+// before, and a first start creates its empty entry.
 #include "platform/linux/qt_text.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace platform {
@@ -12,10 +22,16 @@ namespace platform {
 using detail::T;
 
 namespace {
-const QString ValueName = QStringLiteral("CustomSettingsFolder");
-}  // namespace
 
-Text ReadCustomSettingsFolder() {
+const QString ValueName = QStringLiteral("CustomSettingsFolder");
+
+QString ValueFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tabrino");
+}
+
+QString ValueFile() { return ValueFolder() + QLatin1Char('/') + ValueName; }
+
+Text ReadIniValue() {
     QSettings key(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tabrino"));
     if (QFile::exists(key.fileName())) {
         // A folder written by hand with an unquoted comma ("Smith, John")
@@ -30,6 +46,27 @@ Text ReadCustomSettingsFolder() {
     key.setValue(ValueName, QString());
     key.sync();
     return {};
+}
+
+}  // namespace
+
+Text ReadCustomSettingsFolder() {
+    QFile file(ValueFile());
+    if (!file.exists()) return ReadIniValue();
+    // A file that cannot be read names no folder: the default one is used.
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray line = file.readLine();
+    return T(QString::fromUtf8(line).trimmed());
+}
+
+bool WriteCustomSettingsFolder(const Text& folder) {
+    const QString value = detail::Q(folder);
+    if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) return false;
+    if (!QDir().mkpath(ValueFolder())) return false;
+    QSaveFile file(ValueFile());
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = value.toUtf8() + '\n';
+    return file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
 }  // namespace platform

@@ -30,4 +30,9 @@ Text ReadCustomSettingsFolder() {
     return {};
 }
 
+bool WriteCustomSettingsFolder(const Text& folder) {
+    detail::RegistryKey key;
+    return key.Create(KeyPath, KEY_READ | KEY_WRITE) && key.WriteString(ValueName, detail::W(folder));
+}
+
 }  // namespace platform
