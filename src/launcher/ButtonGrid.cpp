@@ -130,6 +130,7 @@ void TButtonGrid::Bind(TSlot& slot, size_t index) {
     TButtonOption& option = *buttons_[index];
     slot.Index = int(index);
     slot.Widget->SetCaption(option.Caption);
+    slot.Widget->setAccessibleDescription(option.Location);
     slot.Widget->SetImage(option.PNGImage);
     slot.Widget->setGeometry(QRect(places_[index], cell_));
     option.Button = slot.Widget;

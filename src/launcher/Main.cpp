@@ -40,8 +40,8 @@
 
 namespace {
 
-const QString kNoAccess = QStringLiteral("You do not have access rights to alter the settings.");
-const QString kNoAccessToAdd = QStringLiteral("You do not have access rights to add buttons.");
+const char* const kNoAccess = QT_TRANSLATE_NOOP("TfrmMain", "You do not have access rights to alter the settings.");
+const char* const kNoAccessToAdd = QT_TRANSLATE_NOOP("TfrmMain", "You do not have access rights to add buttons.");
 
 }  // namespace
 
@@ -143,7 +143,7 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::miSettingsClick() {
     if (config_.SettingsReadOnly()) {
-        messages_.ShowWarning(kNoAccess);
+        messages_.ShowWarning(tr(kNoAccess));
         return;
     }
     Q_EMIT SettingsRequested();
@@ -419,7 +419,7 @@ void TfrmMain::miMoveButtonClick() {
 void TfrmMain::miDeleteButtonClick() {
     TButtonList& list = config_.ButtonList;
     if (list.size() == 1) {
-        messages_.ShowWarning(QStringLiteral("You must have at least one button displayed."));
+        messages_.ShowWarning(tr("You must have at least one button displayed."));
         return;
     }
     const int index = ButtonIndexOfControl(list, selectedButton_);
@@ -432,7 +432,7 @@ void TfrmMain::miDeleteButtonClick() {
 
 void TfrmMain::sbAddClick() {
     if (config_.SettingsReadOnly()) {
-        messages_.ShowWarning(kNoAccessToAdd);
+        messages_.ShowWarning(tr(kNoAccessToAdd));
         return;
     }
     Q_EMIT EditButtonRequested(-1);
