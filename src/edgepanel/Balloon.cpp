@@ -22,6 +22,7 @@ public:
         setAttribute(Qt::WA_NoSystemBackground);
         const QFontMetrics metrics(font_);
         resize(metrics.horizontalAdvance(text_), metrics.height());
+        setAccessibleName(text_);
     }
 
 protected:
