@@ -7,6 +7,7 @@ import.
 """
 import os
 import subprocess
+import tempfile
 import sys
 
 _session = None
@@ -51,3 +52,54 @@ def stop_session():
         _session.kill()
         _session.wait()
     _session = None
+
+
+pyatspi = None
+bus_env = {}
+
+
+def set_up_module():
+    """For a test file's setUpModule: a bus of its own, then pyatspi on it."""
+    global pyatspi, bus_env
+    runtime = tempfile.mkdtemp(prefix="tabrino-atspi-")
+    os.chmod(runtime, 0o700)
+    bus_env = start_session(runtime)
+    import pyatspi as module  # after the bus exists: it connects on import
+    pyatspi = module
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def descendants(node, depth=0):
+    if depth > 20:
+        return
+    for child in children(node):
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child, depth + 1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def showing_names(node, role=None):
+    """The names of the showing nodes below `node`, of one role or of all."""
+    return [n.name for n in descendants(node) if (role is None or n.getRoleName() == role) and showing(n)]
+
+
+def application(name="Tabrino"):
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def press(node):
+    """The press action, as a screen reader does it."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press"))

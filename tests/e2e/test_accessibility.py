@@ -4,68 +4,23 @@ of them pressed. No pointer or key is used."""
 import os
 import stat
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import accessibility  # noqa: E402
 
 accessibility.ensure_system_python()
+from accessibility import application, children, descendants, press, showing  # noqa: E402
 from harness import TabrinoTestCase, wait_until  # noqa: E402
 
-pyatspi = None
-_bus_env = {}
-
-
-def setUpModule():
-    global pyatspi, _bus_env
-    runtime = tempfile.mkdtemp(prefix="tabrino-atspi-")
-    os.chmod(runtime, 0o700)
-    _bus_env = accessibility.start_session(runtime)
-    import pyatspi as module  # after the bus exists: it connects on import
-    pyatspi = module
-
-
-def tearDownModule():
-    accessibility.stop_session()
-
-
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def descendants(node, depth=0):
-    if depth > 20:
-        return
-    for child in children(node):
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child, depth + 1)
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    index = names.index("Press")
-    action.doAction(index)
+setUpModule = accessibility.set_up_module
+tearDownModule = accessibility.stop_session
 
 
 class ScreenReader(TabrinoTestCase):
     def setUp(self):
         super().setUp()
-        self.env.update(_bus_env)
-
-    def application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in children(desktop):
-            if app is not None and app.name == "Tabrino":
-                return app
-        return None
+        self.env.update(accessibility.bus_env)
 
     def test_the_tab_is_pressed_and_the_buttons_read_and_pressed(self):
         marker = os.path.join(self.root, "opened.txt")
@@ -80,7 +35,7 @@ class ScreenReader(TabrinoTestCase):
                                   f"Temporary||Folder||{self.root}||0||Work||\r\n")
         self.start()
         self.assertTrue(wait_until(self.edge_panel, 10), "the tab shows")
-        app = wait_until(self.application, 15)
+        app = wait_until(application, 15)
         self.assertIsNotNone(app, "the program is on the accessibility bus")
 
         tabs = [w for w in children(app) if w.getRoleName() == "push button" and w.name == "Tabrino"]

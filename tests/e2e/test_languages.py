@@ -3,17 +3,14 @@ French, and without it the program speaks English. The texts are read as
 a screen reader reads them (AT-SPI)."""
 import os
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import accessibility  # noqa: E402
 
 accessibility.ensure_system_python()
+from accessibility import application, children, showing, showing_names  # noqa: E402
 from harness import TabrinoTestCase, wait_until  # noqa: E402
-
-pyatspi = None
-_bus_env = {}
 
 # language: the welcome balloon's first line, the bottom bar's two buttons,
 # the settings dialog's title, one of its labels, the Add Button dialog's
@@ -28,55 +25,21 @@ CASES = {
 }
 
 
-def setUpModule():
-    global pyatspi, _bus_env
-    runtime = tempfile.mkdtemp(prefix="tabrino-atspi-")
-    os.chmod(runtime, 0o700)
-    _bus_env = accessibility.start_session(runtime)
-    import pyatspi as module  # after the bus exists: it connects on import
-    pyatspi = module
-
-
-def tearDownModule():
-    accessibility.stop_session()
-
-
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def descendants(node, depth=0):
-    if depth > 20:
-        return
-    for child in children(node):
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child, depth + 1)
-
-
-def showing_names(node, role=None):
-    return [n.name for n in descendants(node)
-            if (role is None or n.getRoleName() == role) and n.getState().contains(pyatspi.STATE_SHOWING)]
+setUpModule = accessibility.set_up_module
+tearDownModule = accessibility.stop_session
 
 
 class Languages(TabrinoTestCase):
     def setUp(self):
         super().setUp()
-        self.env.update(_bus_env)
+        self.env.update(accessibility.bus_env)
         # A German system: the variable wins over it.
         self.env["LANG"] = self.env["LC_ALL"] = "de_DE.UTF-8"
         self.env.pop("LANGUAGE", None)
 
-    def application(self):
-        for app in children(pyatspi.Registry.getDesktop(0)):
-            if app is not None and app.name == "Tabrino":
-                return app
-        return None
-
     def window(self, app, title):
         for window in children(app):
-            if window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
+            if window.name == title and showing(window):
                 return window
         return None
 
@@ -85,7 +48,7 @@ class Languages(TabrinoTestCase):
         self.env["TABRINO_LANGUAGE"] = language or "en"
         self.start()  # a first start: the balloon shows
         self.assertTrue(wait_until(self.edge_panel, 10))
-        app = wait_until(self.application, 15)
+        app = wait_until(application, 15)
         self.assertIsNotNone(app)
         balloon = wait_until(lambda: [w for w in children(app) if welcome in showing_names(w)], 5)
         self.assertTrue(balloon, f"the balloon says {welcome!r}")
