@@ -11,9 +11,13 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libcurl4-openssl-dev libssl-dev libglib2.0-dev nettle-dev
   libx11-dev libxcb1-dev libxcb-sync-dev
+  # build: the translations (lrelease)
+  qt6-l10n-tools
   # run
   qt6-qpa-plugins libqt6svg6 fonts-open-sans fonts-font-awesome
   hicolor-icon-theme adwaita-icon-theme
+  # run: Qt's own texts (the standard buttons) in the user's language
+  qt6-translations-l10n
   # run without a display: a virtual X server, a click on it, a screenshot
   xvfb xauth xdotool imagemagick
 )
@@ -27,6 +31,9 @@ test_packages=(
   icewm
   # tests: a private message bus standing in for the system bus
   dbus-daemon
+  # tests: the program as a screen reader sees it (the accessibility bus
+  # and its registry, and their Python client)
+  at-spi2-core python3-pyatspi
   # tests: the signing key of the update test program, and the type of the
   # package it hands to the desktop
   openssl shared-mime-info

@@ -19,6 +19,7 @@
 #include "ui/DialogBase.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ScreenContext.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Tabrino"));
     app.setApplicationDisplayName(QStringLiteral("Tabrino"));
     app.setQuitOnLastWindowClosed(false);
+    InstallTranslations(app);
 
     TMessageBoxes messages;
     try {

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -131,9 +132,9 @@ bool SameStoredButton(const TButtonOption& a, const TButtonOption& b) {
 QString UnstorableFieldMessage(const QString& field, const QString& text, bool fileLocation) {
     return UnstorableTextMessage(
         field, text,
-        {{text.contains(kSeparator), QStringLiteral("two pipe characters in a row (||)")},
-         {text.endsWith(QLatin1Char('|')), QStringLiteral("a pipe character (|) at its end")},
-         {fileLocation && text.contains(QLatin1Char('?')), QStringLiteral("a question mark (?)")}});
+        {{text.contains(kSeparator), QCoreApplication::translate("ButtonList", "two pipe characters in a row (||)")},
+         {text.endsWith(QLatin1Char('|')), QCoreApplication::translate("ButtonList", "a pipe character (|) at its end")},
+         {fileLocation && text.contains(QLatin1Char('?')), QCoreApplication::translate("ButtonList", "a question mark (?)")}});
 }
 
 TButtonList CopyButtons(const TButtonList& list) {

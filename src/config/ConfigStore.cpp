@@ -6,15 +6,21 @@
 #include "config/SettingsFolderWatcher.h"
 #include "config/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-const QString kLastButton = QStringLiteral("You must have at least one button displayed.");
-const QString kChangedElsewhere = QStringLiteral(
-    "This button was changed or removed elsewhere (on another computer or in another program) meanwhile. "
-    "The launcher now shows the buttons as they are.");
+const char* const kLastButton = QT_TRANSLATE_NOOP("TConfigStore", "You must have at least one button displayed.");
+const char* const kChangedElsewhere =
+    QT_TRANSLATE_NOOP("TConfigStore",
+                      "This button was changed or removed elsewhere (on another computer or in another program) "
+                      "meanwhile. The launcher now shows the buttons as they are.");
+const char* const kKeepsChanging =
+    QT_TRANSLATE_NOOP("TConfigStore", "The file keeps being changed by another program.");
+
+QString Translated(const char* text) { return QCoreApplication::translate("TConfigStore", text); }
 // A file that changes under every write is given up after so many tries.
 constexpr int kAttempts = 5;
 
@@ -104,7 +110,7 @@ bool TConfigStore::Change(const TButtonChange& change, const QString& groups) {
             auto fresh = ReadButtonsNow(groups);
             if (!fresh || attempt == kAttempts) {
                 messages_.ShowError(FileErrorMessage(
-                    TFileError(changed.Path, QStringLiteral("The file keeps being changed by another program."))));
+                    TFileError(changed.Path, Translated(kKeepsChanging))));
                 return false;
             }
             expected = fresh->second;
@@ -113,7 +119,7 @@ bool TConfigStore::Change(const TButtonChange& change, const QString& groups) {
             // What the change was meant for is gone: the file's list shows.
             config_.ButtonList = std::move(fresh->first);
             Known(TSettingsFile::Buttons, expected);
-            messages_.ShowWarning(kChangedElsewhere);
+            messages_.ShowWarning(Translated(kChangedElsewhere));
             Q_EMIT ButtonsChanged();
             return false;
         }
@@ -136,7 +142,7 @@ bool TConfigStore::UpdateButton(int index, const TButtonOption& button) {
 bool TConfigStore::RemoveButton(int index) {
     if (!ValidIndex(index)) return false;
     if (config_.ButtonList.size() == 1) {
-        messages_.ShowWarning(kLastButton);
+        messages_.ShowWarning(Translated(kLastButton));
         return false;
     }
     if (!Change(RemoveChange(config_.ButtonList, index), config_.Settings.Groups)) return false;

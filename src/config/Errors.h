@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <stdexcept>
+#include <QCoreApplication>
 
 // A text that cannot be converted to the value it should hold.
 class TConvertError : public std::runtime_error {
@@ -27,5 +28,5 @@ public:
 
 // What a user is told when a settings file cannot be used.
 inline QString FileErrorMessage(const TFileError& error) {
-    return QStringLiteral("Tabrino cannot use its settings file\n%1\n\n%2").arg(error.Path, error.Reason);
+    return QCoreApplication::translate("Errors", "Tabrino cannot use its settings file\n%1\n\n%2").arg(error.Path, error.Reason);
 }

@@ -7,13 +7,17 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
 const QString kFileName = QStringLiteral("Settings.cfg");
-const QString kLoadError = QStringLiteral(
+// Translated where they are shown: the translation is installed after
+// these are made.
+const char* const kLoadError = QT_TRANSLATE_NOOP(
+    "Settings",
     "An error occurred loading the Tabrino settings file.\r\n\r\nThe settings will be reverted to the defaults.");
-const QString kSaveError = QStringLiteral("Settings file cannot be saved.");
+const char* const kSaveError = QT_TRANSLATE_NOOP("Settings", "Settings file cannot be saved.");
 const QString kFontError = QStringLiteral("Cannot convert string to font.");
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
@@ -125,7 +129,7 @@ void TSettings::LoadSettings(const QString& folder, const TFontSpec& windowFont,
     try {
         ApplySettingLines(*this, lines);
     } catch (const TConvertError&) {
-        messages.ShowError(kLoadError);
+        messages.ShowError(QCoreApplication::translate("Settings", kLoadError));
         SetDefaultSettings();
     }
 }
@@ -175,7 +179,7 @@ bool TSettings::SaveSettings(const QString& folder, IMessages& messages, const T
         if (written) *written = bytes;
         return true;
     } catch (const TFileError&) {
-        messages.ShowError(kSaveError);
+        messages.ShowError(QCoreApplication::translate("Settings", kSaveError));
         return false;
     }
 }
@@ -248,7 +252,7 @@ void TextToFont(const QString& text, TFontSpec& font) {
 }
 
 QString UnstorableFontNameMessage(const QString& field, const QString& name) {
-    return UnstorableTextMessage(field, name, {{name.contains(QLatin1Char(',')), QStringLiteral("a comma")}});
+    return UnstorableTextMessage(field, name, {{name.contains(QLatin1Char(',')), QCoreApplication::translate("Settings", "a comma")}});
 }
 
 QString ColorToText(TColor color) {

@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -94,11 +95,12 @@ bool WriteAll(QFileDevice& file, QByteArrayView bytes) {
 // space.
 void WriteInPlace(const QString& path, const QByteArray& bytes, const QString& noCopy) {
     auto fail = [&](const QString& reason, bool oldTextWhole) {
-        throw TFileError(path, QStringLiteral("No temporary copy could be made beside it (%1), so it was written in "
-                                              "place, and that failed: %2\n\n%3")
+        throw TFileError(path, QCoreApplication::translate("TextFile",
+                                                          "No temporary copy could be made beside it (%1), so it "
+                                                          "was written in place, and that failed: %2\n\n%3")
                                    .arg(noCopy, reason,
-                                        oldTextWhole ? QStringLiteral("The file was left as it was.")
-                                                     : QStringLiteral("The file may now be incomplete.")));
+                                        oldTextWhole ? QCoreApplication::translate("TextFile", "The file was left as it was.")
+                                                     : QCoreApplication::translate("TextFile", "The file may now be incomplete.")));
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) fail(file.errorString(), true);
@@ -167,7 +169,7 @@ QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding, TCo
 
 TTextFileContent ReadTextFile(const QString& path) {
     // A pipe or a device would block the start-up or never end.
-    if (!QFileInfo(path).isFile()) throw TFileError(path, QStringLiteral("This is not a regular file."));
+    if (!QFileInfo(path).isFile()) throw TFileError(path, QCoreApplication::translate("TextFile", "This is not a regular file."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw TFileError(path, file.errorString());
     const QByteArray bytes = file.readAll();
@@ -191,7 +193,7 @@ QByteArray WriteTextFile(const QString& path, const QStringList& lines, TTextEnc
     // Renaming over a file succeeds whatever its own permissions say, so a
     // read-only file has to be refused here, as a plain write would be.
     if (platform::IsFileReadOnly(path.toStdU16String()))
-        throw TFileError(path, QStringLiteral("The file is read-only."));
+        throw TFileError(path, QCoreApplication::translate("TextFile", "The file is read-only."));
     const QByteArray bytes = EncodeTextLines(lines, encoding);
     // Unbuffered, so that a full disk fails the write itself: a failed flush
     // of QSaveFile's own buffer does not stop commit() from renaming a cut

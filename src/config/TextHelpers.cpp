@@ -1,6 +1,7 @@
 #include "config/TextHelpers.h"
 
 #include "platform/platform.h"
+#include <QCoreApplication>
 
 namespace {
 QChar Separator() { return QChar(platform::PathSeparator()); }
@@ -92,9 +93,9 @@ int IndexOfValue(const QStringList& lines, const QString& value) {
 }
 
 QString UnstorableTextMessage(const QString& field, const QString& text, std::initializer_list<TTextRefusal> refusals) {
-    auto refused = [&](const QString& what) { return QStringLiteral("The %1 cannot contain %2.").arg(field, what); };
+    auto refused = [&](const QString& what) { return QCoreApplication::translate("TextHelpers", "The %1 cannot contain %2.").arg(field, what); };
     for (const QChar c : text)
-        if (c.category() == QChar::Other_Control) return refused(QStringLiteral("line breaks or other control characters"));
+        if (c.category() == QChar::Other_Control) return refused(QCoreApplication::translate("TextHelpers", "line breaks or other control characters"));
     for (const TTextRefusal& refusal : refusals)
         if (refusal.Applies) return refused(refusal.What);
     return QString();

@@ -22,6 +22,7 @@ public:
         setAttribute(Qt::WA_NoSystemBackground);
         const QFontMetrics metrics(font_);
         resize(metrics.horizontalAdvance(text_), metrics.height());
+        setAccessibleName(text_);
     }
 
 protected:
@@ -63,9 +64,9 @@ TfrmBalloon::TfrmBalloon(QWidget* owner, const QWidget& hover, platform::TTaskba
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    lblMsg1 = new TBalloonText(QStringLiteral("Welcome to Tabrino!"), BoldOpenSans(13), this);
+    lblMsg1 = new TBalloonText(tr("Welcome to Tabrino!"), BoldOpenSans(13), this);
     lblMsg1->setObjectName(QStringLiteral("lblMsg1"));
-    lblMsg2 = new TBalloonText(QStringLiteral("Click on the edge panel to display it."), OpenSansPixels(13), this);
+    lblMsg2 = new TBalloonText(tr("Click on the edge panel to display it."), OpenSansPixels(13), this);
     lblMsg2->setObjectName(QStringLiteral("lblMsg2"));
     // Past the window manager, nothing else keeps it above the others.
     if (windowFlags() & Qt::BypassWindowManagerHint)

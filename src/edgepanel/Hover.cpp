@@ -3,6 +3,7 @@
 #include "ui/EdgePanelImage.h"
 #include "edgepanel/EdgePanelPlacement.h"
 #include "edgepanel/PanelWindow.h"
+#include "ui/AccessiblePress.h"
 #include "ui/ScreenContext.h"
 
 #include <QDragEnterEvent>
@@ -16,6 +17,11 @@ TfrmHover::TfrmHover(const TScreenContext& screen, const TSettings& settings)
       settings_(settings) {
     setObjectName(QStringLiteral("frmHover"));
     setWindowTitle(QStringLiteral("Tabrino"));
+    // A screen reader finds the tab by name and presses it as a button,
+    // whatever the display action.
+    SetAccessiblePress(this, QAccessible::Button, [this] { ShowLauncher(); });
+    setAccessibleName(QStringLiteral("Tabrino"));
+    setAccessibleDescription(tr("Shows the launcher"));
     // Showing the panel must not take the keyboard from the user's program.
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The picture covers the whole window, so no skin background is drawn.

@@ -24,10 +24,15 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("(Click search button to find application)");
+// A function, not a constant: the translation is installed after the
+// constants are made.
+QString Placeholder() {
+    return QCoreApplication::translate("TfrmEditButton", "(Click search button to find application)");
+}
 
 // The character at `index` as the user typed it: a surrogate pair is one
 // character.
@@ -40,7 +45,7 @@ QString CharacterAt(const QString& text, qsizetype index) {
 
 QString UnscramblableMessage(const QString& character) {
     const QString code = QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral("The parameters cannot contain the character \"%1\" (U+%2).").arg(character, code);
+    return QCoreApplication::translate("TfrmEditButton", "The parameters cannot contain the character \"%1\" (U+%2).").arg(character, code);
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ TfrmEditButton::TfrmEditButton(const TScreenContext& screen, IMessages& messages
       messages_(messages),
       pickers_(std::move(pickers)) {
     setObjectName(QStringLiteral("frmEditButton"));
-    setWindowTitle(QStringLiteral("Add Button"));
+    setWindowTitle(tr("Add Button"));
     if (!pickers_.File) pickers_.File = [this] { return QFileDialog::getOpenFileName(this); };
     if (!pickers_.Folder) pickers_.Folder = [this] { return QFileDialog::getExistingDirectory(this); };
     BuildControls();
@@ -94,26 +99,26 @@ void TfrmEditButton::BuildControls() {
         return button;
     };
 
-    rbnOpenApp = radio("rbnOpenApp", QStringLiteral("Open application:"));
+    rbnOpenApp = radio("rbnOpenApp", tr("Open application:"));
     edtApp = lineEdit("edtApp");
     // Read-only: Qt draws no caret in it, so it never shows one.
     edtApp->setReadOnly(true);
     edtApp->installEventFilter(this);
     // The placeholder is not a choice; it never shows as selected text.
     connect(edtApp, &QLineEdit::selectionChanged, this, [this] {
-        if (edtApp->text() == kPlaceholder && edtApp->hasSelectedText()) edtApp->deselect();
+        if (edtApp->text() == Placeholder() && edtApp->hasSelectedText()) edtApp->deselect();
     });
-    sbSearchForApp = smallButton("sbSearchForApp", QStringLiteral("Search for application"));
-    rbnOpenFile = radio("rbnOpenFile", QStringLiteral("Open file:"));
+    sbSearchForApp = smallButton("sbSearchForApp", tr("Search for application"));
+    rbnOpenFile = radio("rbnOpenFile", tr("Open file:"));
     edtFileLocation = lineEdit("edtFileLocation");
-    sbOpenFile = smallButton("sbOpenFile", QStringLiteral("Open file"));
+    sbOpenFile = smallButton("sbOpenFile", tr("Open file"));
     edtFileParams = lineEdit("edtFileParams");
-    chkRunAsAdmin = new QCheckBox(QStringLiteral("Run as administrator"), this);
+    chkRunAsAdmin = new QCheckBox(tr("Run as administrator"), this);
     chkRunAsAdmin->setObjectName(QStringLiteral("chkRunAsAdmin"));
-    rbnOpenFolder = radio("rbnOpenFolder", QStringLiteral("Open folder:"));
+    rbnOpenFolder = radio("rbnOpenFolder", tr("Open folder:"));
     edtFolderLocation = lineEdit("edtFolderLocation");
-    sbOpenFolder = smallButton("sbOpenFolder", QStringLiteral("Open folder"));
-    rbnOpenWebsite = radio("rbnOpenWebsite", QStringLiteral("Open website:"));
+    sbOpenFolder = smallButton("sbOpenFolder", tr("Open folder"));
+    rbnOpenWebsite = radio("rbnOpenWebsite", tr("Open website:"));
     edtWebsiteLocation = lineEdit("edtWebsiteLocation");
     edtCaption = lineEdit("edtCaption");
     cbxGroup = new QComboBox(this);
@@ -162,7 +167,7 @@ void TfrmEditButton::BuildControls() {
     {
         auto* params = new QHBoxLayout();
         track(params, 0, 8);
-        auto* label = new QLabel(QStringLiteral("Parameters:"), this);
+        auto* label = new QLabel(tr("Parameters:"), this);
         label->setBuddy(edtFileParams);
         params->addWidget(label);
         params->addWidget(edtFileParams, 1);
@@ -196,9 +201,9 @@ void TfrmEditButton::BuildControls() {
     {
         auto* grid = new QGridLayout();
         track(grid, 0, 2, 10);
-        auto* captionLabel = new QLabel(QStringLiteral("Button text:"), this);
+        auto* captionLabel = new QLabel(tr("Button text:"), this);
         captionLabel->setBuddy(edtCaption);
-        auto* groupLabel = new QLabel(QStringLiteral("Group:"), this);
+        auto* groupLabel = new QLabel(tr("Group:"), this);
         groupLabel->setBuddy(cbxGroup);
         grid->addWidget(captionLabel, 0, 0);
         grid->addWidget(edtCaption, 1, 0);
@@ -276,11 +281,11 @@ void TfrmEditButton::FormShow() {
     if (original_) {
         ShowButton(*original_);
     } else {
-        setWindowTitle(QStringLiteral("Add Button"));
+        setWindowTitle(tr("Add Button"));
         edtCaption->clear();
         rbnOpenApp->setChecked(true);
         EnableKindControls();
-        edtApp->setText(kPlaceholder);
+        edtApp->setText(Placeholder());
         edtApp->setFocus();
         cbxGroup->setCurrentIndex(groups_.size() == 1 ? 0 : -1);
         if (prefill_) ShowPrefill(*prefill_, prefillGroup_);
@@ -303,7 +308,7 @@ void TfrmEditButton::ShowPrefill(const TDropItem& item, const QString& group) {
 }
 
 void TfrmEditButton::ShowButton(const TButtonOption& entry) {
-    setWindowTitle(QStringLiteral("Edit Button"));
+    setWindowTitle(tr("Edit Button"));
     ShowLocation(entry.OpenType, entry.Location);
     if (entry.OpenType == otApp) {
         edtApp->setText(AppButtonText(entry.Location));
@@ -377,11 +382,11 @@ bool TfrmEditButton::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmEditButton::edtAppEnter() {
-    if (edtApp->text().isEmpty()) edtApp->setText(kPlaceholder);
+    if (edtApp->text().isEmpty()) edtApp->setText(Placeholder());
 }
 
 void TfrmEditButton::edtAppExit() {
-    if (edtApp->text() == kPlaceholder) edtApp->clear();
+    if (edtApp->text() == Placeholder()) edtApp->clear();
 }
 
 void TfrmEditButton::ApplicationChosen(const QString& appName, const QString& linkFile) {
@@ -430,10 +435,10 @@ void TfrmEditButton::Refuse(QWidget* control, const QString& message) {
 void TfrmEditButton::btnOKClick() {
     const QString caption = TrimBlanks(edtCaption->text());
     edtCaption->setText(caption);
-    if (caption.isEmpty()) return Refuse(edtCaption, QStringLiteral("The button text is empty."));
+    if (caption.isEmpty()) return Refuse(edtCaption, tr("The button text is empty."));
     if (caption.contains(QLatin1Char('|')))
-        return Refuse(edtCaption, QStringLiteral("The button text cannot contain pipe characters (|)."));
-    if (cbxGroup->currentIndex() < 0) return Refuse(cbxGroup, QStringLiteral("You must select a group."));
+        return Refuse(edtCaption, tr("The button text cannot contain pipe characters (|)."));
+    if (cbxGroup->currentIndex() < 0) return Refuse(cbxGroup, tr("You must select a group."));
     // The chosen kind's location, as it will be stored.
     QWidget* locationControl = edtWebsiteLocation;
     QString location = TrimBlanks(edtWebsiteLocation->text());
@@ -456,9 +461,9 @@ void TfrmEditButton::btnOKClick() {
         bool fileLocation;
     };
     const Field fields[] = {
-        {edtCaption, QStringLiteral("button text"), caption, false},
-        {cbxGroup, QStringLiteral("group name"), cbxGroup->currentText(), false},
-        {locationControl, QStringLiteral("location"), location, rbnOpenFile->isChecked()},
+        {edtCaption, tr("button text"), caption, false},
+        {cbxGroup, tr("group name"), cbxGroup->currentText(), false},
+        {locationControl, tr("location"), location, rbnOpenFile->isChecked()},
     };
     for (const Field& field : fields) {
         const QString problem = UnstorableFieldMessage(field.name, field.text, field.fileLocation);

@@ -29,7 +29,7 @@ TfrmSearchForApp::TfrmSearchForApp(const TScreenContext& screen, QWidget* owner)
     : TDialogBase(screen, owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       AppFolders(DefaultAppFolders()) {
     setObjectName(QStringLiteral("frmSearchForApp"));
-    setWindowTitle(QStringLiteral("Search For Application"));
+    setWindowTitle(tr("Search For Application"));
 
     model_ = new TAppListModel(Apps, this);
     asgApps = new QTableView(this);
@@ -50,7 +50,7 @@ TfrmSearchForApp::TfrmSearchForApp(const TScreenContext& screen, QWidget* owner)
     asgApps->setColumnHidden(TAppListModel::colAppIndex, true);
     asgApps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    panNoneFound = new QLabel(QStringLiteral("No applications found matching your search."), asgApps->viewport());
+    panNoneFound = new QLabel(tr("No applications found matching your search."), asgApps->viewport());
     panNoneFound->setObjectName(QStringLiteral("panNoneFound"));
     panNoneFound->setAlignment(Qt::AlignCenter);
     panNoneFound->setWordWrap(true);
@@ -60,7 +60,7 @@ TfrmSearchForApp::TfrmSearchForApp(const TScreenContext& screen, QWidget* owner)
     edtSearch = new QLineEdit(this);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
     edtSearch->installEventFilter(this);
-    auto* lblSearch = new QLabel(QStringLiteral("Search:"), this);
+    auto* lblSearch = new QLabel(tr("Search:"), this);
     lblSearch->setBuddy(edtSearch);
 
     tmrSearch = new QTimer(this);

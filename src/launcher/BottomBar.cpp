@@ -19,17 +19,19 @@ TBottomBar::TBottomBar(QWidget* window, IMessages& messages) : QWidget(window) {
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(name));
         button->setToolTip(hint);
+        // The face is a glyph of the icon font: a screen reader says the hint.
+        button->setAccessibleName(hint);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
         return button;
     };
-    sbAdd_ = makeToolButton("sbAdd", QStringLiteral("Add Button"));
+    sbAdd_ = makeToolButton("sbAdd", tr("Add Button"));
     connect(sbAdd_, &QToolButton::clicked, this, &TBottomBar::AddClicked);
-    sbSetup_ = makeToolButton("sbSetup", QStringLiteral("Settings"));
+    sbSetup_ = makeToolButton("sbSetup", tr("Settings"));
     connect(sbSetup_, &QToolButton::clicked, this, &TBottomBar::SetupClicked);
     sbCancelMove_ = makeToolButton("sbCancelMove", QString());
     connect(sbCancelMove_, &QToolButton::clicked, this, &TBottomBar::CancelMoveClicked);
-    sbCancelMove_->setText(QStringLiteral("Cancel Move"));
+    sbCancelMove_->setText(tr("Cancel Move"));
     sbCancelMove_->setFont(OpenSansPixels(11));
     sbCancelMove_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     sbCancelMove_->hide();

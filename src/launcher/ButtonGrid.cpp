@@ -164,6 +164,7 @@ void TButtonGrid::Bind(TSlot& slot, size_t index) {
     if (iconFetcher_) iconFetcher_->Fetch(buttons_, icons_, index);
     slot.Index = int(index);
     slot.Widget->SetCaption(buttons_[index]->Caption);
+    slot.Widget->setAccessibleDescription(buttons_[index]->Location);
     slot.Widget->SetImage(index < icons_.size() ? icons_[index].PNGImage : QImage());
     slot.Widget->setGeometry(QRect(places_[index], cell_));
     slot.Widget->setVisible(slot.Index != hidden_);

@@ -6,9 +6,9 @@
 
 TButtonMenu::TButtonMenu(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("popButton"));
-    connect(addAction(QStringLiteral("Edit Button")), &QAction::triggered, this, &TButtonMenu::EditRequested);
-    connect(addAction(QStringLiteral("Move Button")), &QAction::triggered, this, &TButtonMenu::MoveRequested);
-    connect(addAction(QStringLiteral("Delete Button")), &QAction::triggered, this, &TButtonMenu::DeleteRequested);
+    connect(addAction(tr("Edit Button")), &QAction::triggered, this, &TButtonMenu::EditRequested);
+    connect(addAction(tr("Move Button")), &QAction::triggered, this, &TButtonMenu::MoveRequested);
+    connect(addAction(tr("Delete Button")), &QAction::triggered, this, &TButtonMenu::DeleteRequested);
 }
 
 void TButtonMenu::Prepare(bool writable, int ppi) {

@@ -43,6 +43,7 @@ TfraGroupHeader::TfraGroupHeader(QWidget* parent, const QString& group, const QF
     lblHeader->setText(group.isEmpty() ? HeaderCaption(group) : group);
     lblHeader->move(0, 0);
     lblHeader->adjustSize();
+    setAccessibleName(lblHeader->text());
     pbLine = new TRule(this, ruleColor);
     pbLine->move(pbLine->x(), 0);
 }

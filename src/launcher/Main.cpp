@@ -41,8 +41,8 @@
 
 namespace {
 
-const QString kNoAccess = QStringLiteral("You do not have access rights to alter the settings.");
-const QString kNoAccessToAdd = QStringLiteral("You do not have access rights to add buttons.");
+const char* const kNoAccess = QT_TRANSLATE_NOOP("TfrmMain", "You do not have access rights to alter the settings.");
+const char* const kNoAccessToAdd = QT_TRANSLATE_NOOP("TfrmMain", "You do not have access rights to add buttons.");
 
 }  // namespace
 
@@ -138,7 +138,7 @@ void TfrmMain::SetEdgePanel(TfrmHover* hover) { hover_ = hover; }
 
 void TfrmMain::miSettingsClick() {
     if (config_.SettingsReadOnly()) {
-        messages_.ShowWarning(kNoAccess);
+        messages_.ShowWarning(tr(kNoAccess));
         return;
     }
     Q_EMIT SettingsRequested();
@@ -437,7 +437,7 @@ void TfrmMain::miDeleteButtonClick() {
 
 void TfrmMain::sbAddClick() {
     if (config_.SettingsReadOnly()) {
-        messages_.ShowWarning(kNoAccessToAdd);
+        messages_.ShowWarning(tr(kNoAccessToAdd));
         return;
     }
     Q_EMIT EditButtonRequested(-1);

@@ -4,6 +4,7 @@
 #include "config/TextHelpers.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -45,12 +46,12 @@ TButtonClickAction ButtonClickAction(const TButtonOption* option, bool moveMode)
     const bool isFileKind = option->OpenType == otApp || option->OpenType == otFile;
     if (isFileKind && !FileExists(location)) {
         action.Kind = TButtonClickKind::Warn;
-        action.Warning = QStringLiteral("File \"") + location + QStringLiteral("\" does not exist.");
+        action.Warning = QCoreApplication::translate("TargetOpening", "File \"%1\" does not exist.").arg(location);
         return action;
     }
     if (option->OpenType == otFolder && !FolderExists(location)) {
         action.Kind = TButtonClickKind::Warn;
-        action.Warning = QStringLiteral("Folder \"") + location + QStringLiteral("\" does not exist.");
+        action.Warning = QCoreApplication::translate("TargetOpening", "Folder \"%1\" does not exist.").arg(location);
         return action;
     }
 

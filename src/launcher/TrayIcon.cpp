@@ -13,12 +13,12 @@ TTrayIcon::TTrayIcon(const TScreenContext& screen, QObject* parent) : QObject(pa
     popTray_ = new QMenu();
     popTray_->setObjectName(QStringLiteral("popTray"));
     popTray_->setFont(OpenSansPixels(13));
-    connect(popTray_->addAction(QStringLiteral("Show Tabrino")), &QAction::triggered, this,
+    connect(popTray_->addAction(tr("Show Tabrino")), &QAction::triggered, this,
             &TTrayIcon::ShowRequested);
-    connect(popTray_->addAction(QStringLiteral("Settings")), &QAction::triggered, this,
+    connect(popTray_->addAction(tr("Settings")), &QAction::triggered, this,
             &TTrayIcon::SettingsRequested);
-    connect(popTray_->addAction(QStringLiteral("About")), &QAction::triggered, this, &TTrayIcon::AboutRequested);
-    connect(popTray_->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &TTrayIcon::ExitRequested);
+    connect(popTray_->addAction(tr("About")), &QAction::triggered, this, &TTrayIcon::AboutRequested);
+    connect(popTray_->addAction(tr("Exit")), &QAction::triggered, this, &TTrayIcon::ExitRequested);
     connect(popTray_, &QMenu::aboutToShow, this, &TTrayIcon::popTrayPopup);
 
     coolTrayIcon_ = new QSystemTrayIcon(ProductIcon(), this);

@@ -6,6 +6,7 @@
 #include "updates/InstallerStart.h"
 #include "updates/SignatureCheck.h"
 #include "updates/UpdateThreads.h"
+#include "ui/AccessiblePress.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,11 +14,11 @@
 
 TUpdateNotice::TUpdateNotice(QWidget* bar, IMessages& messages, QObject* parent)
     : QObject(parent), messages_(messages), publicKey_(ReleasePublicKey()) {
-    lblUpdate1_ = new QLabel(QStringLiteral("New update available."), bar);
+    lblUpdate1_ = new QLabel(tr("New update available."), bar);
     lblUpdate1_->setObjectName(QStringLiteral("lblUpdate1"));
     lblUpdate1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUpdate1_->hide();
-    lblUpdate2_ = new QLabel(QStringLiteral("<a href=\"a\">Click here</a> to install."), bar);
+    lblUpdate2_ = new QLabel(tr("<a href=\"a\">Click here</a> to install."), bar);
     lblUpdate2_->setObjectName(QStringLiteral("lblUpdate2"));
     lblUpdate2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUpdate2_->setTextFormat(Qt::RichText);
@@ -25,6 +26,8 @@ TUpdateNotice::TUpdateNotice(QWidget* bar, IMessages& messages, QObject* parent)
     lblUpdate2_->setFocusPolicy(Qt::NoFocus);
     lblUpdate2_->hide();
     connect(lblUpdate2_, &QLabel::linkActivated, this, &TUpdateNotice::lblUpdate2LinkClick);
+    SetAccessiblePress(lblUpdate2_, QAccessible::Link, [this] { lblUpdate2LinkClick(); });
+    lblUpdate2_->setAccessibleName(tr("Click here to install."));
 }
 
 TUpdateNotice::~TUpdateNotice() {
@@ -82,8 +85,8 @@ void TUpdateNotice::lblUpdate2LinkClick() {
         break;
     }
     Offer(false);
-    messages_.ShowWarning(QStringLiteral("The downloaded install file cannot be run.\r\n\r\n"
-                                         "Tabrino will try to download the update again in the background."));
+    messages_.ShowWarning(tr("The downloaded install file cannot be run.\r\n\r\n"
+                             "Tabrino will try to download the update again in the background."));
     QFile::remove(updateDownloadFile_);
     if (webUpdateThread_) webUpdateThread_->RestartWebUpdateThread();
 }

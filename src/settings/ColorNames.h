@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // The 23 names in the order the colour list shows them.
-const QStringList& ColorNames();
+QStringList ColorNames();
 
 // The colour of a name; Silver, and every text that is not one of the
 // names, give FallbackColor. Names are compared exactly.

@@ -20,7 +20,7 @@ TfrmEditGroup::TfrmEditGroup(const TScreenContext& screen, QWidget* parent, IMes
     messages_ = messages;
     setObjectName(QStringLiteral("frmEditGroup"));
     edtGroupName = new QLineEdit(this);
-    auto* label = new QLabel(QStringLiteral("Group:"), this);
+    auto* label = new QLabel(tr("Group:"), this);
     label->setBuddy(edtGroupName);
 
     auto* root = new QVBoxLayout(this);
@@ -47,10 +47,10 @@ void TfrmEditGroup::ApplyScale(int) {
 
 void TfrmEditGroup::FormShow() {
     if (editedRow_ >= 0) {
-        setWindowTitle(QStringLiteral("Edit Group"));
+        setWindowTitle(tr("Edit Group"));
         edtGroupName->setText(groups_[editedRow_]);
     } else {
-        setWindowTitle(QStringLiteral("Add Group"));
+        setWindowTitle(tr("Add Group"));
         edtGroupName->clear();
     }
     edtGroupName->setFocus();

@@ -3,18 +3,19 @@
 #include "config/GroupList.h"
 #include "config/GroupRenames.h"
 #include "config/TextHelpers.h"
+#include <QCoreApplication>
 
 
 QString TrimGroupName(const QString& text) { return TrimBlanks(text); }
 
 QString CheckGroupName(const QString& name, const QStringList& lines, int selected) {
-    if (name.isEmpty()) return QStringLiteral("The group name is empty.");
-    if (name == NoGroupsLine) return QStringLiteral("The entered group name is not valid.");
+    if (name.isEmpty()) return QCoreApplication::translate("GroupEditing", "The group name is empty.");
+    if (name == NoGroupsLine) return QCoreApplication::translate("GroupEditing", "The entered group name is not valid.");
     if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('=')) || name.contains(QLatin1Char('|')))
-        return QStringLiteral("Group names cannot contain double-quote, equals or pipe characters (\", =, |).");
-    if (QString problem = UnstorableFieldMessage(QStringLiteral("group name"), name); !problem.isEmpty()) return problem;
+        return QCoreApplication::translate("GroupEditing", "Group names cannot contain double-quote, equals or pipe characters (\", =, |).");
+    if (QString problem = UnstorableFieldMessage(QCoreApplication::translate("GroupEditing", "group name"), name); !problem.isEmpty()) return problem;
     for (int i = 0; i < lines.size(); ++i)
-        if (i != selected && lines.at(i) == name) return QStringLiteral("This group name already exists.");
+        if (i != selected && lines.at(i) == name) return QCoreApplication::translate("GroupEditing", "This group name already exists.");
     return QString();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QCoreApplication>
 
 // The name box's text without leading and trailing blanks and control
 // characters.
@@ -16,10 +17,17 @@ QString TrimGroupName(const QString& text);
 // renamed (-1 when adding), which a name may equal.
 QString CheckGroupName(const QString& name, const QStringList& lines, int selected);
 
-inline const QString GroupHasButtonsMessage = QStringLiteral(
-    "This group has buttons in it.\r\n\r\nYou cannot delete a group with buttons. You must either delete the "
-    "buttons or move them to another group.");
-inline const QString LastGroupMessage = QStringLiteral("You must have at least one group.");
+// Functions, not constants, so that they are read in the language chosen
+// at the start.
+inline QString GroupHasButtonsMessage() {
+    return QCoreApplication::translate(
+        "GroupEditing",
+        "This group has buttons in it.\r\n\r\nYou cannot delete a group with buttons. You must either delete the "
+        "buttons or move them to another group.");
+}
+inline QString LastGroupMessage() {
+    return QCoreApplication::translate("GroupEditing", "You must have at least one group.");
+}
 
 // True when a button of one of `buttonGroups` (a group per button) is in
 // `group` once the renames apply.

@@ -21,6 +21,7 @@
 #include "ui/ProductIcon.h"
 #include "ui/ScreenContext.h"
 #include "ui/SkinManager.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -113,7 +114,7 @@ TfrmSettings::TfrmSettings(const TScreenContext& screen, TSkinManager& skins, IM
     }
     messages_ = messages;
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Tabrino Settings"));
+    setWindowTitle(tr("Tabrino Settings"));
     BuildControls();
     frmEditGroup = new TfrmEditGroup(screen, this, ownMessages_ ? nullptr : messages);
     connect(frmEditGroup, &TfrmEditGroup::NameChosen, this, &TfrmSettings::GroupNamed);
@@ -161,7 +162,7 @@ void TfrmSettings::BuildControls() {
 
     // General
     auto* general = new QWidget();
-    cbxRunOnStartup = new QCheckBox(QString::fromStdU16String(platform::StartAtLogOnCaption()), general);
+    cbxRunOnStartup = new QCheckBox(TranslatedPlatformText(platform::StartAtLogOnCaption()), general);
     cbxTheme = comboBox(general, {});
     edtColCount = numberBox(general, 3, 20);
     cbxMouseDisplayAction = comboBox(general, DisplayActionItems());
@@ -180,31 +181,31 @@ void TfrmSettings::BuildControls() {
         page->addWidget(cbxRunOnStartup);
         auto* grid = new QGridLayout();
         track(grid, 0, 10, 14);
-        grid->addLayout(labelled(QStringLiteral("Theme:"), cbxTheme), 0, 0);
-        grid->addLayout(labelled(QStringLiteral("Button columns:"), edtColCount), 0, 1, 1, 2);
-        grid->addLayout(labelled(QStringLiteral("Display action:"), cbxMouseDisplayAction), 1, 0);
-        grid->addLayout(labelled(QStringLiteral("Display animation:"), cbxDisplayAnimation), 1, 1, 1, 2);
-        grid->addLayout(labelled(QStringLiteral("Button font:"), cbxButtonFont), 2, 0);
-        grid->addLayout(labelled(QStringLiteral("Size:"), edtButtonFontSize), 2, 1);
-        grid->addLayout(labelled(QStringLiteral("Style:"), cbxButtonStyle), 2, 2);
-        grid->addLayout(labelled(QStringLiteral("Header font:"), cbxHeaderFont), 3, 0);
-        grid->addLayout(labelled(QStringLiteral("Size:"), edtHeaderFontSize), 3, 1);
-        grid->addLayout(labelled(QStringLiteral("Style:"), cbxHeaderStyle), 3, 2);
+        grid->addLayout(labelled(tr("Theme:"), cbxTheme), 0, 0);
+        grid->addLayout(labelled(tr("Button columns:"), edtColCount), 0, 1, 1, 2);
+        grid->addLayout(labelled(tr("Display action:"), cbxMouseDisplayAction), 1, 0);
+        grid->addLayout(labelled(tr("Display animation:"), cbxDisplayAnimation), 1, 1, 1, 2);
+        grid->addLayout(labelled(tr("Button font:"), cbxButtonFont), 2, 0);
+        grid->addLayout(labelled(tr("Size:"), edtButtonFontSize), 2, 1);
+        grid->addLayout(labelled(tr("Style:"), cbxButtonStyle), 2, 2);
+        grid->addLayout(labelled(tr("Header font:"), cbxHeaderFont), 3, 0);
+        grid->addLayout(labelled(tr("Size:"), edtHeaderFontSize), 3, 1);
+        grid->addLayout(labelled(tr("Style:"), cbxHeaderStyle), 3, 2);
         grid->setColumnStretch(0, 3);
         grid->setColumnStretch(1, 1);
         grid->setColumnStretch(2, 1);
         page->addLayout(grid);
         page->addStretch(1);
     }
-    pcSettings->addTab(general, QStringLiteral("General"));
+    pcSettings->addTab(general, tr("General"));
 
     // Buttons
     auto* buttons = new QWidget();
-    const QString application = QStringLiteral("Application");
-    rbnStyle1 = new QRadioButton(QStringLiteral("Style #1"), buttons);
-    rbnStyle2 = new QRadioButton(QStringLiteral("Style #2"), buttons);
-    rbnStyle3 = new QRadioButton(QStringLiteral("Style #3"), buttons);
-    rbnStyleCustom = new QRadioButton(QStringLiteral("Custom style"), buttons);
+    const QString application = tr("Application");
+    rbnStyle1 = new QRadioButton(tr("Style #1"), buttons);
+    rbnStyle2 = new QRadioButton(tr("Style #2"), buttons);
+    rbnStyle3 = new QRadioButton(tr("Style #3"), buttons);
+    rbnStyleCustom = new QRadioButton(tr("Custom style"), buttons);
     styleGroup_ = new QButtonGroup(this);
     styleGroup_->addButton(rbnStyle1, 1);
     styleGroup_->addButton(rbnStyle2, 2);
@@ -213,13 +214,17 @@ void TfrmSettings::BuildControls() {
     btnStyle1 = new TLauncherButton(buttons, application, font(), false);
     btnStyle2 = new TLauncherButton(buttons, application, font(), true);
     btnStyle3 = new TLauncherButton(buttons, application, font(), true);
+    btnStyle1->setAccessibleDescription(tr("Sample of %1").arg(rbnStyle1->text()));
+    btnStyle2->setAccessibleDescription(tr("Sample of %1").arg(rbnStyle2->text()));
+    btnStyle3->setAccessibleDescription(tr("Sample of %1").arg(rbnStyle3->text()));
     cbxButtonImageSize = comboBox(buttons, ImageSizeItems());
     cbxButtonImagePosition = comboBox(buttons, ImagePositionItems());
     edtButtonWidth = numberBox(buttons, 20, 200);
     edtButtonHeight = numberBox(buttons, 20, 200);
-    lblSampleButton = new QLabel(QStringLiteral("Sample:"), buttons);
+    lblSampleButton = new QLabel(tr("Sample:"), buttons);
     sampleHolder_ = new QWidget(buttons);
     btnSample = new TLauncherButton(sampleHolder_, application, font(), true);
+    btnSample->setAccessibleDescription(tr("Sample of the custom style"));
     {
         auto* page = new QVBoxLayout(buttons);
         track(page, 10, 10);
@@ -242,10 +247,10 @@ void TfrmSettings::BuildControls() {
         track(custom, 0, 16);
         auto* grid = new QGridLayout();
         track(grid, 0, 8, 12);
-        grid->addLayout(labelled(QStringLiteral("Image size:"), cbxButtonImageSize), 0, 0);
-        grid->addLayout(labelled(QStringLiteral("Image position:"), cbxButtonImagePosition), 0, 1);
-        grid->addLayout(labelled(QStringLiteral("Width:"), edtButtonWidth), 1, 0);
-        grid->addLayout(labelled(QStringLiteral("Height:"), edtButtonHeight), 1, 1);
+        grid->addLayout(labelled(tr("Image size:"), cbxButtonImageSize), 0, 0);
+        grid->addLayout(labelled(tr("Image position:"), cbxButtonImagePosition), 0, 1);
+        grid->addLayout(labelled(tr("Width:"), edtButtonWidth), 1, 0);
+        grid->addLayout(labelled(tr("Height:"), edtButtonHeight), 1, 1);
         auto* indent = new QHBoxLayout();
         track(indent, 0, 0);
         indent->addSpacing(20);
@@ -262,18 +267,18 @@ void TfrmSettings::BuildControls() {
         page->addLayout(custom);
         page->addStretch(1);
     }
-    pcSettings->addTab(buttons, QStringLiteral("Buttons"));
+    pcSettings->addTab(buttons, tr("Buttons"));
 
     // Groups
     auto* groups = new QWidget();
     lbxGroups = new QListWidget(groups);
-    btnEdit = new QPushButton(QStringLiteral("Edit"), groups);
-    btnAdd = new QPushButton(QStringLiteral("Add"), groups);
-    btnDelete = new QPushButton(QStringLiteral("Delete"), groups);
+    btnEdit = new QPushButton(tr("Edit"), groups);
+    btnAdd = new QPushButton(tr("Add"), groups);
+    btnDelete = new QPushButton(tr("Delete"), groups);
     btnUp = new QPushButton(groups);
     btnDown = new QPushButton(groups);
-    btnUp->setAccessibleName(QStringLiteral("Up"));
-    btnDown->setAccessibleName(QStringLiteral("Down"));
+    btnUp->setAccessibleName(tr("Up"));
+    btnDown->setAccessibleName(tr("Down"));
     {
         auto* page = new QHBoxLayout(groups);
         track(page, 10, 10);
@@ -293,7 +298,7 @@ void TfrmSettings::BuildControls() {
         column->addStretch(1);
         page->addLayout(column);
     }
-    pcSettings->addTab(groups, QStringLiteral("Groups"));
+    pcSettings->addTab(groups, tr("Groups"));
 
     // Edge Panel
     auto* edge = new QWidget();
@@ -304,50 +309,51 @@ void TfrmSettings::BuildControls() {
     edtEdgePanelOffset = numberBox(edge, 0, 100);
     sampleArea_ = new QWidget(edge);
     pbSample = new TEdgePanelSample(sampleArea_, *this, Screen());
-    lblChangeBackground = new QLabel(QStringLiteral("<a href=\"#\">Change background</a>"), sampleArea_);
+    pbSample->setAccessibleName(tr("Sample of the edge panel"));
+    lblChangeBackground = new QLabel(tr("<a href=\"#\">Change background</a>"), sampleArea_);
     lblChangeBackground->setTextFormat(Qt::RichText);
     {
         auto* page = new QVBoxLayout(edge);
         track(page, 10, 10);
         auto* row = new QHBoxLayout();
         track(row, 0, 12);
-        row->addLayout(labelled(QStringLiteral("Color:"), cbxEdgePanelColor), 2);
-        row->addLayout(labelled(QStringLiteral("Width:"), edtEdgePanelWidth), 1);
-        row->addLayout(labelled(QStringLiteral("Height:"), edtEdgePanelHeight), 1);
-        row->addLayout(labelled(QStringLiteral("Offset %:"), edtEdgePanelOffset), 1);
+        row->addLayout(labelled(tr("Color:"), cbxEdgePanelColor), 2);
+        row->addLayout(labelled(tr("Width:"), edtEdgePanelWidth), 1);
+        row->addLayout(labelled(tr("Height:"), edtEdgePanelHeight), 1);
+        row->addLayout(labelled(tr("Offset %:"), edtEdgePanelOffset), 1);
         page->addLayout(row);
-        page->addWidget(new QLabel(QStringLiteral("Sample:"), edge));
+        page->addWidget(new QLabel(tr("Sample:"), edge));
         page->addWidget(sampleArea_);
         page->addStretch(1);
     }
-    pcSettings->addTab(edge, QStringLiteral("Edge Panel"));
+    pcSettings->addTab(edge, tr("Edge Panel"));
 
     // Other
     auto* other = new QWidget();
-    auto* spacing = new QGroupBox(QStringLiteral("Spacing (Pixels)"), other);
+    auto* spacing = new QGroupBox(tr("Spacing (Pixels)"), other);
     edtButtonMargin = numberBox(spacing, 1, 20);
     edtButtonLeftIndent = numberBox(spacing, 0, 20);
     edtButtonSpacing = numberBox(spacing, 1, 20);
-    auto* folder = new QGroupBox(QStringLiteral("Open Settings Files Folder"), other);
+    auto* folder = new QGroupBox(tr("Open Settings Files Folder"), other);
     edtSettingsFolder = new QLineEdit(folder);
     edtSettingsFolder->setReadOnly(true);  // a read-only line edit shows no caret
     edtSettingsFolder->setFocusPolicy(Qt::NoFocus);
     sbOpenFolder = new QToolButton(folder);
     sbOpenFolder->setObjectName(QStringLiteral("sbOpenFolder"));
-    sbOpenFolder->setToolTip(QStringLiteral("Open folder"));
-    sbOpenFolder->setAccessibleName(QStringLiteral("Open folder"));
+    sbOpenFolder->setToolTip(tr("Open folder"));
+    sbOpenFolder->setAccessibleName(tr("Open folder"));
     {
         auto* page = new QVBoxLayout(other);
         track(page, 10, 10);
         auto* row = new QHBoxLayout(spacing);
         track(row, 10, 12);
-        row->addLayout(labelled(QStringLiteral("Outside margin:"), edtButtonMargin));
-        row->addLayout(labelled(QStringLiteral("Left indent:"), edtButtonLeftIndent));
-        row->addLayout(labelled(QStringLiteral("Button spacing:"), edtButtonSpacing));
+        row->addLayout(labelled(tr("Outside margin:"), edtButtonMargin));
+        row->addLayout(labelled(tr("Left indent:"), edtButtonLeftIndent));
+        row->addLayout(labelled(tr("Button spacing:"), edtButtonSpacing));
         row->addStretch(1);
         auto* box = new QVBoxLayout(folder);
         track(box, 10, 2);
-        box->addWidget(new QLabel(QStringLiteral("Settings files folder:"), folder));
+        box->addWidget(new QLabel(tr("Settings files folder:"), folder));
         auto* line = new QHBoxLayout();
         track(line, 0, 4);
         line->addWidget(edtSettingsFolder, 1);
@@ -357,7 +363,7 @@ void TfrmSettings::BuildControls() {
         page->addWidget(folder);
         page->addStretch(1);
     }
-    pcSettings->addTab(other, QStringLiteral("Other"));
+    pcSettings->addTab(other, tr("Other"));
 
     QHBoxLayout* bottom = AddOkCancelRow();
     track(bottom, 0, 8);
@@ -497,8 +503,8 @@ void TfrmSettings::CorrectNumberBoxes() {
 void TfrmSettings::btnOKClick() {
     // The font boxes take free text; what the settings file cannot carry is
     // refused here, before anything is changed or saved.
-    const std::pair<QFontComboBox*, QString> fonts[] = {{cbxButtonFont, QStringLiteral("button font")},
-                                                        {cbxHeaderFont, QStringLiteral("header font")}};
+    const std::pair<QFontComboBox*, QString> fonts[] = {{cbxButtonFont, tr("button font")},
+                                                        {cbxHeaderFont, tr("header font")}};
     for (const auto& [box, field] : fonts) {
         const QString problem = UnstorableFontNameMessage(field, box->currentText());
         if (problem.isEmpty()) continue;
@@ -656,8 +662,9 @@ void TfrmSettings::UpdateCustomSample() {
     const bool imageLeft = ImagePositionFromItem(cbxButtonImagePosition->currentText()) == 1;
     if (btnSample->property("imageLeft").toBool() != imageLeft || !btnSample->property("imageLeft").isValid()) {
         delete btnSample;
-        btnSample = new TLauncherButton(sampleHolder_, QStringLiteral("Application"), font(), imageLeft);
+        btnSample = new TLauncherButton(sampleHolder_, tr("Application"), font(), imageLeft);
         btnSample->setProperty("imageLeft", imageLeft);
+        btnSample->setAccessibleDescription(tr("Sample of the custom style"));
         btnSample->show();
     }
     const QSize size(Scaled(edtButtonWidth->value()), Scaled(edtButtonHeight->value()));
@@ -718,13 +725,13 @@ void TfrmSettings::btnEditClick() {
 
 void TfrmSettings::btnDeleteClick() {
     if (lbxGroups->count() < 2) {
-        messages_->ShowWarning(LastGroupMessage);
+        messages_->ShowWarning(LastGroupMessage());
         return;
     }
     const int row = lbxGroups->currentRow();
     if (row < 0) return;
     if (GroupHasButtons(buttonGroups_, GroupChanges, lbxGroups->item(row)->text())) {
-        messages_->ShowWarning(GroupHasButtonsMessage);
+        messages_->ShowWarning(GroupHasButtonsMessage());
         return;
     }
     const int count = lbxGroups->count();

@@ -1,25 +1,33 @@
 #include "settings/SettingsMapping.h"
 
-const QStringList& DisplayActionItems() {
-    static const QStringList items{QStringLiteral("Button press on edge panel"), QStringLiteral("Hover over edge panel")};
-    return items;
+#include <QCoreApplication>
+
+namespace {
+// The items in the language chosen at the start; each call reads them anew,
+// so that no list is made before the translation is installed.
+QStringList Translated(std::initializer_list<const char*> items) {
+    QStringList list;
+    for (const char* item : items) list << QCoreApplication::translate("SettingsMapping", item);
+    return list;
 }
-const QStringList& AnimationItems() {
-    static const QStringList items{QStringLiteral("Drop down"), QStringLiteral("Fade in"), QStringLiteral("Aero"),
-                                   QStringLiteral("None")};
-    return items;
+}  // namespace
+
+QStringList DisplayActionItems() {
+    return Translated({QT_TRANSLATE_NOOP("SettingsMapping", "Button press on edge panel"),
+                       QT_TRANSLATE_NOOP("SettingsMapping", "Hover over edge panel")});
 }
-const QStringList& ImageSizeItems() {
-    static const QStringList items{QStringLiteral("Small"), QStringLiteral("Large")};
-    return items;
+QStringList AnimationItems() {
+    return Translated({QT_TRANSLATE_NOOP("SettingsMapping", "Drop down"), QT_TRANSLATE_NOOP("SettingsMapping", "Fade in"),
+                       QT_TRANSLATE_NOOP("SettingsMapping", "Aero"), QT_TRANSLATE_NOOP("SettingsMapping", "None")});
 }
-const QStringList& ImagePositionItems() {
-    static const QStringList items{QStringLiteral("Top"), QStringLiteral("Left")};
-    return items;
+QStringList ImageSizeItems() {
+    return Translated({QT_TRANSLATE_NOOP("SettingsMapping", "Small"), QT_TRANSLATE_NOOP("SettingsMapping", "Large")});
 }
-const QStringList& FontStyleItems() {
-    static const QStringList items{QStringLiteral("None"), QStringLiteral("Bold")};
-    return items;
+QStringList ImagePositionItems() {
+    return Translated({QT_TRANSLATE_NOOP("SettingsMapping", "Top"), QT_TRANSLATE_NOOP("SettingsMapping", "Left")});
+}
+QStringList FontStyleItems() {
+    return Translated({QT_TRANSLATE_NOOP("SettingsMapping", "None"), QT_TRANSLATE_NOOP("SettingsMapping", "Bold")});
 }
 
 QString DisplayActionItem(int action) { return DisplayActionItems().at(action == 0 ? 1 : 0); }

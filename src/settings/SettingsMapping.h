@@ -7,11 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-const QStringList& DisplayActionItems();  // "Button press on edge panel", "Hover over edge panel"
-const QStringList& AnimationItems();      // "Drop down", "Fade in", "Aero", "None"
-const QStringList& ImageSizeItems();      // "Small", "Large"
-const QStringList& ImagePositionItems();  // "Top", "Left"
-const QStringList& FontStyleItems();      // "None", "Bold"
+QStringList DisplayActionItems();    // "Button press on edge panel", "Hover over edge panel"
+QStringList AnimationItems();        // "Drop down", "Fade in", "Aero", "None"
+QStringList ImageSizeItems();        // "Small", "Large"
+QStringList ImagePositionItems();    // "Top", "Left"
+QStringList FontStyleItems();        // "None", "Bold"
 
 QString DisplayActionItem(int action);
 int DisplayActionFromItem(const QString& item);

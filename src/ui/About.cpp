@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,7 +34,7 @@ TfrmAbout::TfrmAbout(const TScreenContext& screen)
     : TDialogBase(screen, nullptr,
                   Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tabrino"));
+    setWindowTitle(QCoreApplication::translate("TfrmAbout", "About Tabrino"));
     setWindowIcon(ProductIcon());
 
     auto makeLabel = [this](const char* name, const QString& text) {
@@ -51,7 +52,7 @@ TfrmAbout::TfrmAbout(const TScreenContext& screen)
     imgBurger_ = new QLabel(this);
     imgBurger_->setObjectName(QStringLiteral("imgBurger"));
     imgBurger_->setScaledContents(false);
-    lblSubTitle_ = makeLabel("lblSubTitle", QStringLiteral("A launcher called Tabrino"));
+    lblSubTitle_ = makeLabel("lblSubTitle", QCoreApplication::translate("TfrmAbout", "A launcher called Tabrino"));
     lblVersion_ = makeLabel("lblVersion", QString());
     auto makeLink = [&](const char* name, const QString& address, const QString& text) {
         QLabel* label = makeLabel(name, QStringLiteral("<a href=\"%1\">%2</a>").arg(address, text));
@@ -59,10 +60,10 @@ TfrmAbout::TfrmAbout(const TScreenContext& screen)
         label->setOpenExternalLinks(true);  // the default browser
         return label;
     };
-    sWebLabel1_ = makeLink("sWebLabel1", kWebsite, QStringLiteral("Tabrino Website"));
-    sWebLabel2_ = makeLink("sWebLabel2", kVersionHistory, QStringLiteral("Tabrino Version History"));
-    sLabel1_ = makeLabel("sLabel1", QStringLiteral("Developed by the Tabrino team"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    sWebLabel1_ = makeLink("sWebLabel1", kWebsite, QCoreApplication::translate("TfrmAbout", "Tabrino Website"));
+    sWebLabel2_ = makeLink("sWebLabel2", kVersionHistory, QCoreApplication::translate("TfrmAbout", "Tabrino Version History"));
+    sLabel1_ = makeLabel("sLabel1", QCoreApplication::translate("TfrmAbout", "Developed by the Tabrino team"));
+    btnOK = new QPushButton(QCoreApplication::translate("TfrmAbout", "OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -97,7 +98,7 @@ void TfrmAbout::LayOut(int ppi) {
     btnOK->setGeometry(Scale(130, ppi), Scale(224, ppi), Scale(80, ppi), Scale(26, ppi));
 }
 
-void TfrmAbout::FormShow() { lblVersion_->setText(QStringLiteral("Version ") + AppVersion()); }
+void TfrmAbout::FormShow() { lblVersion_->setText(QCoreApplication::translate("TfrmAbout", "Version ") + AppVersion()); }
 
 void TfrmAbout::ApplyScale(int ppi) {
     LayOut(ppi);

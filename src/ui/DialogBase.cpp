@@ -46,9 +46,9 @@ void TDialogBase::ApplicationEventsDeactivate() {
 }
 
 QHBoxLayout* TDialogBase::AddOkCancelRow() {
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* row = new QHBoxLayout();

@@ -1,6 +1,6 @@
 #include "ui/PleaseWaitPanel.h"
 
-TPleaseWaitPanel::TPleaseWaitPanel(QWidget* dialog) : QLabel(QStringLiteral("Please wait..."), dialog) {
+TPleaseWaitPanel::TPleaseWaitPanel(QWidget* dialog) : QLabel(tr("Please wait..."), dialog) {
     setObjectName(QStringLiteral("panPleaseWait"));
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace {
 constexpr qint64 kKeptManifestLimit = 8192;
@@ -47,6 +48,8 @@ TInstallerStart StartVerifiedInstaller(const QString& file, const QString& param
 }
 
 QString ManualInstallMessage(const QString& file) {
-    return QStringLiteral("No program here can install the update.\r\n\r\nIt is saved as\r\n") + file +
-           QStringLiteral("\r\n\r\nTo install it, run:\r\nsudo apt install ") + ShellQuoted(file);
+    return QCoreApplication::translate("InstallerStart",
+                                       "No program here can install the update.\r\n\r\nIt is saved as\r\n%1"
+                                       "\r\n\r\nTo install it, run:\r\nsudo apt install %2")
+        .arg(file, ShellQuoted(file));
 }
