@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
     try {
         // Everything is read before any window exists.
         store.Load();
+        // What another machine, a sync service or a hand edit changes in the
+        // settings folder shows without a restart.
+        store.WatchFolder();
         TfrmMain frmMain(store, screen, messages);
         TfrmHover frmHover(screen, store.Settings());
         frmMain.SetEdgePanel(&frmHover);
