@@ -6,7 +6,9 @@
 #include "TempDir.h"
 #include "TinyDisk.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -279,4 +281,93 @@ TEST(ConfigStoreStart, CopiesThatACutOffSaveLeftAreRemovedAtStart) {
     TConfigStore store(messages);
     store.Load();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Buttons.cfg", "Settings.cfg"}));
+}
+
+// --- A folder that others change too ------------------------------------------------
+
+// Another machine or a hand edit changed Buttons.cfg after the store read it.
+TEST_F(ConfigStoreTest, AChangeIsMadeOnTheFileAsItIsNowAndLosesWhatOthersAdded) {
+    const QByteArray outside = dir.read("Buttons.cfg") + "x||Folder||/x||0||A||\r\n";
+    dir.write("Buttons.cfg", outside);
+    ASSERT_TRUE(store.RemoveButton(1));  // a, as this instance shows it
+    EXPECT_EQ(Captions(), QStringList({"b", "x", "f", "u"}));
+    EXPECT_TRUE(Same(store.Buttons(), Reread()));
+    EXPECT_EQ(buttonsChanged, 1);
+    EXPECT_TRUE(messages.errors.isEmpty() && messages.warnings.isEmpty());
+
+    // The store now knows the file it wrote: the next change goes straight on.
+    ASSERT_TRUE(store.AddButton(Button("n", "A")));
+    EXPECT_EQ(Captions(), QStringList({"b", "x", "n", "f", "u"}));
+    EXPECT_TRUE(Same(store.Buttons(), Reread()));
+}
+
+TEST_F(ConfigStoreTest, AButtonChangedElsewhereIsNotWrittenOverAndTheFileShows) {
+    QByteArray outside = dir.read("Buttons.cfg");
+    outside.replace("a||Folder||/a||", "a2||Folder||/a||");
+    dir.write("Buttons.cfg", outside);
+    EXPECT_FALSE(store.UpdateButton(1, Button("mine", "B")));
+    EXPECT_EQ(dir.read("Buttons.cfg"), outside);
+    EXPECT_EQ(Captions(), QStringList({"b", "a2", "f", "u"}));
+    ASSERT_EQ(messages.warnings.size(), 1);
+    EXPECT_TRUE(messages.warnings[0].startsWith("This button was changed or removed elsewhere"));
+    EXPECT_EQ(buttonsChanged, 1);  // the file's list shows
+}
+
+TEST_F(ConfigStoreTest, AFileChangedElsewhereIsReadAgainAndNeverWritten) {
+    const QByteArray outside = "z||Folder||/z||0||B||\r\n";
+    dir.write("Buttons.cfg", outside);
+    store.Reload(TSettingsFile::Buttons);
+    EXPECT_EQ(Captions(), QStringList({"z"}));
+    EXPECT_EQ(buttonsChanged, 1);
+    store.Reload(TSettingsFile::Buttons);  // the same content: nothing new
+    EXPECT_EQ(buttonsChanged, 1);
+    EXPECT_EQ(dir.read("Buttons.cfg"), outside);
+
+    // Settings that do not parse leave everything as it was.
+    const QByteArray settings = dir.read("Settings.cfg");
+    dir.write("Settings.cfg", settings + "ColCount=abc\r\n");
+    store.Reload(TSettingsFile::Settings);
+    EXPECT_EQ(settingsChanged, 0);
+    EXPECT_EQ(store.Settings().ColCount, TSettings().ColCount);
+    dir.write("Settings.cfg", "Groups=\"B\",\"A\"\r\nColCount=7\r\n");
+    store.Reload(TSettingsFile::Settings);
+    EXPECT_EQ(settingsChanged, 1);
+    EXPECT_EQ(store.Settings().ColCount, 7);
+    EXPECT_EQ(dir.read("Settings.cfg"), "Groups=\"B\",\"A\"\r\nColCount=7\r\n");
+    EXPECT_TRUE(messages.errors.isEmpty() && messages.warnings.isEmpty());
+}
+
+// A sync service kept both versions: what the copy holds that the file does
+// not is added, once, and the copy is set aside.
+TEST_F(ConfigStoreTest, ConflictCopiesAreMergedOnceAndSetAside) {
+    const QString copy = "Buttons.sync-conflict-20261214-101500-ABCDEFG.cfg";
+    dir.write(copy, "b||Folder||/b||0||A||\r\nnew||Folder||/new||0||Travel||\r\n");
+    store.MergeConflictCopies({{copy, TSettingsFile::Buttons}});
+    EXPECT_EQ(Captions(), QStringList({"b", "a", "f", "new", "u"}));
+    EXPECT_EQ(store.Settings().Groups, "\"A\",\"B\",\"Empty\",\"Travel\"");
+    EXPECT_TRUE(Same(store.Buttons(), Reread()));
+    EXPECT_TRUE(dir.read("Settings.cfg").contains("Groups=\"A\",\"B\",\"Empty\",\"Travel\"\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(copy)));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("merged/" + copy)));
+    EXPECT_EQ(settingsChanged, 1);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// A folder someone follows with the store: what changes in it shows.
+TEST_F(ConfigStoreTest, AWatchedFolderIsFollowed) {
+    store.WatchFolder();
+    const QByteArray outside = dir.read("Buttons.cfg") + "w||Folder||/w||0||A||\r\n";
+    dir.write("Buttons.cfg.new", outside);
+    ASSERT_TRUE(QFile::remove(dir.file("Buttons.cfg")));
+    ASSERT_TRUE(QFile::rename(dir.file("Buttons.cfg.new"), dir.file("Buttons.cfg")));
+    QElapsedTimer timer;
+    timer.start();
+    while (buttonsChanged == 0 && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Captions(), QStringList({"b", "w", "a", "f", "u"}));
+    // Its own writes are not news.
+    ASSERT_TRUE(store.RemoveButton(1));
+    const int changes = buttonsChanged;
+    timer.restart();
+    while (timer.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(buttonsChanged, changes);
 }
