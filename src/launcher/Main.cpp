@@ -36,8 +36,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <algorithm>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
