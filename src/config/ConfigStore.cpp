@@ -224,7 +224,12 @@ void TConfigStore::MergeConflictCopies(const std::vector<TConflictCopy>& copies)
             auto fresh = ReadButtonsNow(groups);
             if (!fresh) continue;
             TButtonList merged = CopyButtons(fresh->first);
-            MergeButtons(merged, copied, groups);
+            // A copy that adds nothing (another machine merged it first)
+            // writes nothing: a write would travel to every machine again.
+            if (MergeButtons(merged, copied, groups) == 0 && groups == config_.Settings.Groups) {
+                SetMergedCopyAside(folder, copy.FileName);
+                continue;
+            }
             try {
                 WriteButtons(std::move(merged), groups, fresh->second);
             } catch (const TFileError& error) {
@@ -252,9 +257,11 @@ void TConfigStore::MergeConflictCopies(const std::vector<TConflictCopy>& copies)
             TTextFileContent merged;
             merged.Encoding = main.Encoding;
             merged.Lines = copyNewer ? MergeSettingsLines(copyLines, mainLines) : MergeSettingsLines(mainLines, copyLines);
-            TSettings settings = config_.Settings;
-            if (!settings.ReadSettingsContent(merged)) continue;
-            if (!ApplySettings(settings, {})) continue;
+            if (merged.Lines != mainLines) {
+                TSettings settings = config_.Settings;
+                if (!settings.ReadSettingsContent(merged)) continue;
+                if (!ApplySettings(settings, {})) continue;
+            }
         }
         SetMergedCopyAside(folder, copy.FileName);
     }
