@@ -28,17 +28,10 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "sync"))
-from harness import XServer, user_environment, wait_until  # noqa: E402
-from syncthing_pair import SyncthingPair  # noqa: E402
+from harness import XServer, stop_process, user_environment, wait_until  # noqa: E402
+from syncthing_pair import SyncthingPair, write_by_rename  # noqa: E402
 
 GOAL_MS = 500
-
-
-def write_by_rename(path, text):
-    temporary = path + ".tmp-save"
-    with open(temporary, "w", newline="") as f:
-        f.write(text)
-    os.replace(temporary, path)
 
 
 def renamed(path):
@@ -123,12 +116,7 @@ def run(program, changes):
               f"max {max(tabrino):.0f}); goal at most {GOAL_MS} ms: {'met' if tabrino_median <= GOAL_MS else 'MISSED'}")
     finally:
         for process in processes:
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            stop_process(process)
         if x:
             x.stop()
         if pair:

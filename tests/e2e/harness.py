@@ -67,6 +67,17 @@ class XServer:
             self.process.wait()
 
 
+def stop_process(process):
+    """Ends a process this test started, by its PID: asked first, then killed."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def user_environment(root):
     """The environment of a user of its own: fresh home, configuration, data,
     cache, runtime and temporary folders under `root`."""
@@ -98,13 +109,7 @@ class TabrinoTestCase(unittest.TestCase):
 
     def _stop_processes(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
 
     @property
     def settings_folder(self):
