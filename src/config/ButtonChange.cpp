@@ -23,11 +23,11 @@ TButtonChange AddChange(const TButtonOption& button) {
     return change;
 }
 
-TButtonChange UpdateChange(const TButtonList& list, int index, const TButtonOption& button) {
+TButtonChange UpdateChange(const TButtonOption& old, int index, const TButtonOption& button) {
     TButtonChange change;
     change.Kind = TButtonChange::Update;
     change.Index = index;
-    change.Old = *list[size_t(index)];
+    change.Old = old;
     change.Button = button;
     return change;
 }
@@ -104,5 +104,21 @@ bool ApplyButtonChange(TButtonList& list, const TButtonChange& change, bool indi
     }
     default:
         return false;
+    }
+}
+
+bool IndicesHold(const TButtonList& list, const TButtonChange& change) {
+    const auto holds = [&list](int index, const TButtonOption& button) {
+        return index >= 0 && size_t(index) < list.size() && SameStoredButton(*list[size_t(index)], button);
+    };
+    switch (change.Kind) {
+    case TButtonChange::Add:
+    case TButtonChange::RenameGroups:
+        return true;
+    case TButtonChange::Move:
+        if (change.Before && !holds(change.BeforeIndex, *change.Before)) return false;
+        return holds(change.Index, change.Old);
+    default:
+        return holds(change.Index, change.Old);
     }
 }

@@ -28,8 +28,8 @@ struct TButtonChange {
 
 // An add behind the last button of the group.
 TButtonChange AddChange(const TButtonOption& button);
-// An update of the button at `index` of `list` (a valid index).
-TButtonChange UpdateChange(const TButtonList& list, int index, const TButtonOption& button);
+// An update of `old`, the button that stood at `index` when the edit began.
+TButtonChange UpdateChange(const TButtonOption& old, int index, const TButtonOption& button);
 TButtonChange RemoveChange(const TButtonList& list, int index);
 // A move of the button at `from` into `group`, before the one at `to`.
 TButtonChange MoveChange(const TButtonList& list, int from, int to, const QString& group);
@@ -42,3 +42,7 @@ TButtonChange RenameChange(const QStringList& renames);
 // button the change names is not there (an index out of range or a button
 // changed or removed elsewhere).
 bool ApplyButtonChange(TButtonList& list, const TButtonChange& change, bool indicesHold);
+// Whether the change's indices still name its buttons in `list`: the list
+// may have been read again since the change was begun (an edit dialog open
+// while another machine's change comes in).
+bool IndicesHold(const TButtonList& list, const TButtonChange& change);

@@ -97,7 +97,13 @@ void TConfigStore::WriteButtons(TButtonList list, const QString& groups, const Q
 
 bool TConfigStore::Change(const TButtonChange& change, const QString& groups) {
     TButtonList list = CopyButtons(config_.ButtonList);
-    if (!ApplyButtonChange(list, change, true)) return false;
+    // The list may have been read again since the change was begun: its
+    // button is then found by its fields, as on a file changed meanwhile.
+    const bool indicesHold = IndicesHold(list, change);
+    if (!ApplyButtonChange(list, change, indicesHold)) {
+        if (!indicesHold) messages_.ShowWarning(Translated(kChangedElsewhere));
+        return false;
+    }
     QByteArray expected = knownButtons_;
     for (int attempt = 1;; ++attempt) {
         try {
@@ -134,7 +140,11 @@ bool TConfigStore::AddButton(const TButtonOption& button) {
 
 bool TConfigStore::UpdateButton(int index, const TButtonOption& button) {
     if (!ValidIndex(index)) return false;
-    if (!Change(UpdateChange(config_.ButtonList, index, button), config_.Settings.Groups)) return false;
+    return UpdateButton(TButtonOption(*config_.ButtonList[size_t(index)]), index, button);
+}
+
+bool TConfigStore::UpdateButton(const TButtonOption& old, int index, const TButtonOption& button) {
+    if (!Change(UpdateChange(old, index, button), config_.Settings.Groups)) return false;
     Q_EMIT ButtonsChanged();
     return true;
 }
@@ -214,7 +224,12 @@ void TConfigStore::MergeConflictCopies(const std::vector<TConflictCopy>& copies)
             auto fresh = ReadButtonsNow(groups);
             if (!fresh) continue;
             TButtonList merged = CopyButtons(fresh->first);
-            MergeButtons(merged, copied, groups);
+            // A copy that adds nothing (another machine merged it first)
+            // writes nothing: a write would travel to every machine again.
+            if (MergeButtons(merged, copied, groups) == 0 && groups == config_.Settings.Groups) {
+                SetMergedCopyAside(folder, copy.FileName);
+                continue;
+            }
             try {
                 WriteButtons(std::move(merged), groups, fresh->second);
             } catch (const TFileError& error) {
@@ -242,9 +257,11 @@ void TConfigStore::MergeConflictCopies(const std::vector<TConflictCopy>& copies)
             TTextFileContent merged;
             merged.Encoding = main.Encoding;
             merged.Lines = copyNewer ? MergeSettingsLines(copyLines, mainLines) : MergeSettingsLines(mainLines, copyLines);
-            TSettings settings = config_.Settings;
-            if (!settings.ReadSettingsContent(merged)) continue;
-            if (!ApplySettings(settings, {})) continue;
+            if (merged.Lines != mainLines) {
+                TSettings settings = config_.Settings;
+                if (!settings.ReadSettingsContent(merged)) continue;
+                if (!ApplySettings(settings, {})) continue;
+            }
         }
         SetMergedCopyAside(folder, copy.FileName);
     }

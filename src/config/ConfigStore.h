@@ -55,6 +55,10 @@ public:
     // Replaces the button at `index`; one whose group changed goes behind
     // the last button of its new group, the others keep their place.
     bool UpdateButton(int index, const TButtonOption& button);
+    // The same for `old`, the button that stood at `index` when its edit
+    // began: when the list was read again meanwhile, it is found by its
+    // stored fields, and reported when it is gone.
+    bool UpdateButton(const TButtonOption& old, int index, const TButtonOption& button);
     // Removes the button at `index`, unless it is the last one.
     bool RemoveButton(int index);
     // Puts the button at `from` into `group`, just before the button that

@@ -12,10 +12,13 @@ TButtonEditing::TButtonEditing(TConfigStore& store, TfrmEditButton& dialog, QObj
 void TButtonEditing::Prepare(int index, const std::optional<TDropItem>& prefill, const QString& group) {
     const QStringList groups = SplitGroups(store_.Settings().Groups);
     index_ = index >= 0 && size_t(index) < store_.Buttons().size() ? index : -1;
-    if (index_ >= 0)
-        dialog_.EditButton(*store_.Buttons()[size_t(index_)], groups);
-    else
+    editing_.reset();
+    if (index_ >= 0) {
+        editing_ = *store_.Buttons()[size_t(index_)];
+        dialog_.EditButton(*editing_, groups);
+    } else {
         dialog_.AddButton(groups, prefill, group);
+    }
 }
 
 void TButtonEditing::Edit(int index) {
@@ -34,8 +37,8 @@ void TButtonEditing::AddDroppedItems(const std::vector<TDropItem>& items, const 
 
 void TButtonEditing::DialogAccepted() {
     if (!dialog_.Result()) return;
-    if (index_ >= 0)
-        store_.UpdateButton(index_, *dialog_.Result());
+    if (editing_)
+        store_.UpdateButton(*editing_, index_, *dialog_.Result());
     else
         store_.AddButton(*dialog_.Result());
     Q_EMIT Accepted();

@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -302,6 +304,22 @@ void TfrmMain::PlaceWindow() {
          LauncherTop(screen_.TaskbarPosition(), monitor, height()));
 }
 
+namespace {
+
+// For the sync benchmark (bench/sync_latency.py): with TABRINO_TRACE_LAYOUT
+// naming a file, each layout made on a store signal appends a line
+// "<ms since the epoch> <buttons>". Off unless the variable is set.
+void TraceLayout(size_t buttons) {
+    static const QString path = qEnvironmentVariable("TABRINO_TRACE_LAYOUT");
+    if (path.isEmpty()) return;
+    QFile trace(path);
+    if (!trace.open(QIODevice::Append | QIODevice::Text)) return;
+    trace.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' + QByteArray::number(qulonglong(buttons)) +
+                '\n');
+}
+
+}  // namespace
+
 void TfrmMain::ButtonsChanged() {
     selectedButton_ = -1;
     // A full layout that is due anyway comes at the next showing; otherwise
@@ -309,6 +327,7 @@ void TfrmMain::ButtonsChanged() {
     if (layoutDue_) return;
     ArrangeButtons();
     if (isVisible() && screen_.CurrentMonitor()) PlaceWindow();
+    TraceLayout(store_.Buttons().size());
 }
 
 void TfrmMain::SettingsChanged() {
@@ -316,7 +335,9 @@ void TfrmMain::SettingsChanged() {
     // again at once when the launcher shows.
     selectedButton_ = -1;
     layoutDue_ = true;
-    if (isVisible()) DisplayTabrino();
+    if (!isVisible()) return;
+    DisplayTabrino();
+    TraceLayout(store_.Buttons().size());
 }
 
 void TfrmMain::HideTabrino() {

@@ -67,6 +67,29 @@ class XServer:
             self.process.wait()
 
 
+def stop_process(process):
+    """Ends a process this test started, by its PID: asked first, then killed."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def user_environment(root):
+    """The environment of a user of its own: fresh home, configuration, data,
+    cache, runtime and temporary folders under `root`."""
+    env = dict(os.environ)
+    for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"):
+        folder = os.path.join(root, name.lower())
+        os.makedirs(folder, mode=0o700)
+        env[name] = folder
+    env.pop("QT_QPA_PLATFORM", None)
+    return env
+
+
 class TabrinoTestCase(unittest.TestCase):
     """A fresh X server and fresh user folders for every test."""
 
@@ -77,12 +100,7 @@ class TabrinoTestCase(unittest.TestCase):
         self.assertTrue(PROGRAM and os.path.exists(PROGRAM), "TABRINO_PROGRAM must name the built program")
         self.root = tempfile.mkdtemp(prefix="tabrino-e2e-")
         self.addCleanup(shutil.rmtree, self.root, True)
-        self.env = dict(os.environ)
-        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"):
-            folder = os.path.join(self.root, name.lower())
-            os.makedirs(folder, mode=0o700)
-            self.env[name] = folder
-        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env = user_environment(self.root)
         self.x = XServer(self.screens, dpi=self.dpi)
         self.addCleanup(self.x.stop)
         self.env["DISPLAY"] = self.x.display
@@ -91,13 +109,7 @@ class TabrinoTestCase(unittest.TestCase):
 
     def _stop_processes(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
 
     @property
     def settings_folder(self):

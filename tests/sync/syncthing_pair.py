@@ -104,6 +104,14 @@ def wait_until(predicate, timeout, interval=0.05):
         time.sleep(interval)
 
 
+def write_by_rename(path, text):
+    """As editors and sync services write: a temporary file, then a rename."""
+    temporary = path + ".tmp-write"
+    with open(temporary, "w", newline="") as f:
+        f.write(text)
+    os.replace(temporary, path)
+
+
 def _environment(home):
     env = {k: v for k, v in os.environ.items() if "proxy" not in k.lower()}
     # STMONITORED: no monitor process, so that the PID started is the PID

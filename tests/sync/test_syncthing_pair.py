@@ -12,18 +12,10 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from syncthing_pair import SyncthingPair, is_loopback, wait_until  # noqa: E402
+from syncthing_pair import SyncthingPair, is_loopback, wait_until, write_by_rename  # noqa: E402
 
 # The name the merge takes for Syncthing's conflict copy of Buttons.cfg.
 CONFLICT_COPY = re.compile(r"^Buttons\.sync-conflict-\d{8}-\d{6}-[A-Z0-9]{7}\.cfg$")
-
-
-def write_by_rename(path, text):
-    """As editors and sync services write: a temporary file, then a rename."""
-    temporary = path + ".tmp-write"
-    with open(temporary, "w", newline="") as f:
-        f.write(text)
-    os.replace(temporary, path)
 
 
 def read(path):

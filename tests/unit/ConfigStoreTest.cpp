@@ -229,6 +229,59 @@ TEST_F(ConfigStoreTest, SettingsThatCannotBeSavedStayInEffectAndUnsavedRenamesKe
     EXPECT_EQ(settingsChanged, 2);
 }
 
+void SetModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+TEST_F(ConfigStoreTest, AConflictCopyIsMergedOnceAndOneThatAddsNothingWritesNothing) {
+    // Two machines that share the folder both see the copy; the second
+    // finds it merged already. A write then would travel to every machine.
+    const QByteArray buttons = dir.read("Buttons.cfg"), settings = dir.read("Settings.cfg");
+    const QDateTime before = QDateTime::currentDateTimeUtc().addDays(-1);
+    const QString buttonsCopy = "Buttons.sync-conflict-20261214-101500-ABCDEFG.cfg";
+    const QString settingsCopy = "Settings.sync-conflict-20261214-101500-ABCDEFG.cfg";
+    struct Case {
+        const char* name;
+        QString copyName;
+        QByteArray copy;
+        QStringList captions;
+        bool buttonsWritten, settingsWritten;
+    } cases[] = {
+        {"a button added elsewhere", buttonsCopy, "b||Folder||/b||0||A||\r\nc||Folder||/c||0||A||\r\n",
+         {"b", "c", "a", "f", "u"}, true, false},
+        {"a group named only in the copy", buttonsCopy, "n||Folder||/n||0||New||\r\n", {"b", "a", "f", "n", "u"}, true,
+         true},
+        {"buttons merged already", buttonsCopy, "b||Folder||/b||0||A||\r\na||Folder||/a||0||B||\r\n",
+         {"b", "a", "f", "u"}, false, false},
+        {"settings merged already", settingsCopy, "Groups=\"A\",\"B\"\r\n", {"b", "a", "f", "u"}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.file("merged")).removeRecursively();
+        dir.write("Buttons.cfg", buttons);
+        dir.write("Settings.cfg", settings);
+        dir.write(c.copyName, c.copy);
+        SetModified(dir.file(c.copyName), before.addSecs(-60));  // older than the files
+        SetModified(dir.file("Buttons.cfg"), before);
+        SetModified(dir.file("Settings.cfg"), before);
+        store.Load(TSettingsLocation{dir.path(), QString(), false});
+        buttonsChanged = settingsChanged = 0;
+
+        store.MergeConflictCopies({TConflictCopy{c.copyName, c.copyName.startsWith("Buttons") ? TSettingsFile::Buttons
+                                                                                            : TSettingsFile::Settings}});
+        EXPECT_EQ(Captions(), c.captions);
+        EXPECT_EQ(QFileInfo(dir.file("Buttons.cfg")).lastModified() != before, c.buttonsWritten);
+        EXPECT_EQ(QFileInfo(dir.file("Settings.cfg")).lastModified() != before, c.settingsWritten);
+        EXPECT_EQ(buttonsChanged + settingsChanged, c.buttonsWritten || c.settingsWritten ? 1 : 0);
+        EXPECT_TRUE(Same(store.Buttons(), Reread()));
+        EXPECT_FALSE(QFileInfo::exists(dir.file(c.copyName)));
+        EXPECT_EQ(dir.read("merged/" + c.copyName), c.copy);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty() && messages.warnings.isEmpty());
+}
+
 TEST(ConfigStoreStart, AFirstStartThatFailsOnAFullDiskLeavesTheNextAFirstStart) {
     TinyDisk disk(16 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error();

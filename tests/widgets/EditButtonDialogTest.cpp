@@ -312,6 +312,45 @@ TEST_F(EditButtonDialogTest, AnEditKeepsItsPlaceUnlessTheGroupChanges) {
     EXPECT_TRUE(Read("Buttons.cfg").endsWith("Post||Folder||/mail||0||Games||\r\nOld||Folder||/old||0||Gone||\r\n"));
 }
 
+TEST_F(EditButtonDialogTest, AnEditFindsItsButtonAfterTheListWasReadAgainWhileTheDialogWasOpen) {
+    // Another machine changes the file while the dialog is open; the store
+    // takes it in. The OK then edits the button the dialog was opened on.
+    struct Case {
+        const char* name;
+        QByteArray elsewhere;
+        QByteArray written;  // empty: the button is gone, nothing written
+    } cases[] = {
+        {"the buttons before it deleted elsewhere",
+         "Notes||File||/usr/bin/notes||1||Work||\r\nChess||Folder||/chess||0||Games||\r\n",
+         "Memo||File||/usr/bin/notes||1||Work||\r\nChess||Folder||/chess||0||Games||\r\n"},
+        {"a button put before it elsewhere",
+         "Far||Folder||/far||0||Work||\r\n" + kButtons,
+         "Far||Folder||/far||0||Work||\r\nMail||Folder||/mail||0||Work||\r\n"
+         "Memo||File||/usr/bin/notes||1||Work||\r\nChess||Folder||/chess||0||Games||\r\n"
+         "Site||Website||https://example.org/?q=1||0||Games||\r\nOld||Folder||/old||0||Gone||\r\n"},
+        {"the button itself deleted elsewhere", "Mail||Folder||/mail||0||Work||\r\nChess||Folder||/chess||0||Games||\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("Buttons.cfg", kButtons);
+        store.Load();
+        messages.warnings.clear();
+        TfrmEditButton& dialog = OpenEdit("Notes");
+        Write("Buttons.cfg", c.elsewhere);
+        store.Reload(TSettingsFile::Buttons);
+        Controls(dialog).edtCaption->setText("Memo");
+        dialog.btnOKClick();
+        EXPECT_FALSE(dialog.isVisible());
+        if (c.written.isEmpty()) {
+            EXPECT_EQ(Read("Buttons.cfg"), c.elsewhere);
+            EXPECT_EQ(messages.warnings.size(), 1);
+        } else {
+            EXPECT_EQ(Read("Buttons.cfg"), c.written);
+            EXPECT_TRUE(messages.warnings.isEmpty());
+        }
+    }
+}
+
 TEST_F(EditButtonDialogTest, AFileButtonTurnedIntoAnApplicationKeepsItsAdminFlagAndGetsNoLocation) {
     TfrmEditButton& dialog = OpenEdit("Notes");
     Controls(dialog).rbnOpenApp->click();
