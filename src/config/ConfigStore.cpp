@@ -210,6 +210,36 @@ void TConfigStore::Reload(TSettingsFile file) {
     Q_EMIT SettingsChanged();
 }
 
+bool TConfigStore::MergeButtonsCopy(const TButtonList& copied) {
+    // Made on the file as it is now, like any change; only adds.
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        QString groups = config_.Settings.Groups;
+        auto fresh = ReadButtonsNow(groups);
+        if (!fresh) return false;
+        TButtonList merged = CopyButtons(fresh->first);
+        // A copy that adds nothing (another machine merged it first)
+        // writes nothing: a write would travel to every machine again.
+        if (MergeButtons(merged, copied, groups) == 0 && groups == config_.Settings.Groups) return true;
+        try {
+            WriteButtons(std::move(merged), groups, fresh->second);
+        } catch (const TFileError& error) {
+            messages_.ShowError(FileErrorMessage(error));
+            return false;
+        } catch (const TFileChanged&) {
+            continue;  // merged again into the file as it is now
+        }
+        if (groups != config_.Settings.Groups) {
+            TSettings settings = config_.Settings;
+            settings.Groups = groups;
+            ApplySettings(settings, {});
+        } else {
+            Q_EMIT ButtonsChanged();
+        }
+        return true;
+    }
+    return false;
+}
+
 void TConfigStore::MergeConflictCopies(const std::vector<TConflictCopy>& copies) {
     if (config_.SettingsReadOnly()) return;  // a managed folder is never written
     const QString folder = config_.SettingsFolder();
@@ -218,33 +248,7 @@ void TConfigStore::MergeConflictCopies(const std::vector<TConflictCopy>& copies)
         const std::optional<QByteArray> copyBytes = ReadFileBytes(copyPath);
         if (!copyBytes) continue;
         if (copy.Of == TSettingsFile::Buttons) {
-            // Made on the file as it is now, like any change; only adds.
-            QString groups = config_.Settings.Groups;
-            const TButtonList copied = ButtonsOfBytes(*copyBytes, QString());
-            auto fresh = ReadButtonsNow(groups);
-            if (!fresh) continue;
-            TButtonList merged = CopyButtons(fresh->first);
-            // A copy that adds nothing (another machine merged it first)
-            // writes nothing: a write would travel to every machine again.
-            if (MergeButtons(merged, copied, groups) == 0 && groups == config_.Settings.Groups) {
-                SetMergedCopyAside(folder, copy.FileName);
-                continue;
-            }
-            try {
-                WriteButtons(std::move(merged), groups, fresh->second);
-            } catch (const TFileError& error) {
-                messages_.ShowError(FileErrorMessage(error));
-                continue;
-            } catch (const TFileChanged&) {
-                continue;  // the next change of the folder brings it back
-            }
-            if (groups != config_.Settings.Groups) {
-                TSettings settings = config_.Settings;
-                settings.Groups = groups;
-                ApplySettings(settings, {});
-            } else {
-                Q_EMIT ButtonsChanged();
-            }
+            if (!MergeButtonsCopy(ButtonsOfBytes(*copyBytes, QString()))) continue;
         } else {
             // The newer file's values stand; the groups of both are kept.
             const std::optional<QByteArray> mainBytes = ReadFileBytes(PathOf(TSettingsFile::Settings));

@@ -101,6 +101,9 @@ private:
     // Writes `list` if the file still holds `expected`; takes it and the
     // written bytes on success. Throws TFileError and TFileChanged.
     void WriteButtons(TButtonList list, const QString& groups, const QByteArray& expected);
+    // Adds what a conflict copy of Buttons.cfg holds that the file does not;
+    // true when the copy may be set aside (merged, or nothing to add).
+    bool MergeButtonsCopy(const TButtonList& copied);
     // The buttons of the file as it is now, grouped by `groups`, with its
     // bytes; nothing when it cannot be read.
     std::optional<std::pair<TButtonList, QByteArray>> ReadButtonsNow(const QString& groups) const;

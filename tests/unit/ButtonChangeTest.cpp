@@ -42,12 +42,12 @@ TEST(ButtonChange, AChangeIsMadeAgainOnAListThatChangedElsewhere) {
         {"add to an empty file", AddChange(Button("n:A")), {}, {"n:A"}},
         {"add beside an unlisted group", AddChange(Button("n:B")), {"a:A", "c:B", "u:Gone"},
          {"a:A", "c:B", "n:B", "u:Gone"}},
-        {"update a button that moved", UpdateChange(known, 1, Button("b2:A")), {"b:A", "a:A", "c:B"},
+        {"update a button that moved", UpdateChange(*known[1], 1, Button("b2:A")), {"b:A", "a:A", "c:B"},
          {"b2:A", "a:A", "c:B"}},
-        {"update into another group", UpdateChange(known, 0, Button("a:B")), {"a:A", "b:A", "x:B", "c:B"},
+        {"update into another group", UpdateChange(*known[0], 0, Button("a:B")), {"a:A", "b:A", "x:B", "c:B"},
          {"b:A", "x:B", "c:B", "a:B"}},
-        {"update a button edited elsewhere", UpdateChange(known, 1, Button("b2:A")), {"a:A", "bee:A", "c:B"}, {}},
-        {"update in a group renamed elsewhere", UpdateChange(known, 1, Button("b2:A")),
+        {"update a button edited elsewhere", UpdateChange(*known[1], 1, Button("b2:A")), {"a:A", "bee:A", "c:B"}, {}},
+        {"update in a group renamed elsewhere", UpdateChange(*known[1], 1, Button("b2:A")),
          {"a:Work", "b:Work", "c:B"}, {}},
         {"remove beside a button added elsewhere", RemoveChange(known, 2), {"a:A", "b:A", "c:B", "y:B"},
          {"a:A", "b:A", "y:B"}},
@@ -77,7 +77,7 @@ TEST(ButtonChange, AChangeIsMadeAgainOnAListThatChangedElsewhere) {
 TEST(ButtonChange, OnTheKnownListTheIndicesHold) {
     const TButtonList known = List({"a:A", "a:A", "c:B"});
     TButtonList list = List({"a:A", "a:A", "c:B"});
-    ASSERT_TRUE(ApplyButtonChange(list, UpdateChange(known, 1, Button("z:A")), true));
+    ASSERT_TRUE(ApplyButtonChange(list, UpdateChange(*known[1], 1, Button("z:A")), true));
     EXPECT_EQ(Items(list), QStringList({"a:A", "z:A", "c:B"}));
     TButtonList shorter = List({"a:A"});
     EXPECT_FALSE(ApplyButtonChange(shorter, RemoveChange(known, 2), true));
