@@ -132,7 +132,14 @@ bool TConfigStore::AddButton(const TButtonOption& button) {
     return true;
 }
 
-bool TConfigStore::UpdateButton(int index, const TButtonOption& button) {
+bool TConfigStore::UpdateButton(int index, const TButtonOption& button, const TButtonOption* seen) {
+    if (seen) {
+        index = FollowButton(config_.ButtonList, index, *seen);
+        if (index < 0) {
+            messages_.ShowWarning(Translated(kChangedElsewhere));
+            return false;
+        }
+    }
     if (!ValidIndex(index)) return false;
     if (!Change(UpdateChange(config_.ButtonList, index, button), config_.Settings.Groups)) return false;
     Q_EMIT ButtonsChanged();

@@ -53,8 +53,11 @@ public:
     // Adds the button behind the last button of its group.
     bool AddButton(const TButtonOption& button);
     // Replaces the button at `index`; one whose group changed goes behind
-    // the last button of its new group, the others keep their place.
-    bool UpdateButton(int index, const TButtonOption& button);
+    // the last button of its new group, the others keep their place. `seen`
+    // is the button as the caller saw it at `index` (a dialog stays open
+    // while the list is read again): the button is followed to where it is
+    // now, and one no longer there is reported ("changed elsewhere").
+    bool UpdateButton(int index, const TButtonOption& button, const TButtonOption* seen = nullptr);
     // Removes the button at `index`, unless it is the last one.
     bool RemoveButton(int index);
     // Puts the button at `from` into `group`, just before the button that

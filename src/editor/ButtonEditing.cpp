@@ -12,8 +12,10 @@ TButtonEditing::TButtonEditing(TConfigStore& store, TfrmEditButton& dialog, QObj
 void TButtonEditing::Prepare(int index, const std::optional<TDropItem>& prefill, const QString& group) {
     const QStringList groups = SplitGroups(store_.Settings().Groups);
     index_ = index >= 0 && size_t(index) < store_.Buttons().size() ? index : -1;
-    if (index_ >= 0)
-        dialog_.EditButton(*store_.Buttons()[size_t(index_)], groups);
+    if (index_ >= 0) {
+        edited_ = *store_.Buttons()[size_t(index_)];
+        dialog_.EditButton(edited_, groups);
+    }
     else
         dialog_.AddButton(groups, prefill, group);
 }
@@ -35,7 +37,7 @@ void TButtonEditing::AddDroppedItems(const std::vector<TDropItem>& items, const 
 void TButtonEditing::DialogAccepted() {
     if (!dialog_.Result()) return;
     if (index_ >= 0)
-        store_.UpdateButton(index_, *dialog_.Result());
+        store_.UpdateButton(index_, *dialog_.Result(), &edited_);
     else
         store_.AddButton(*dialog_.Result());
     Q_EMIT Accepted();

@@ -3,6 +3,7 @@
 // and what its OK gives goes to the store, which adds it or updates the
 // button it was given.
 
+#include "config/ButtonList.h"
 #include "editor/DropItems.h"
 
 #include <QObject>
@@ -40,4 +41,7 @@ private:
     TConfigStore& store_;
     TfrmEditButton& dialog_;
     int index_ = -1;  // the button being edited, or -1 while adding
+    // The button as the dialog was given it: the list may be read again
+    // (a change made elsewhere) while the dialog is open.
+    TButtonOption edited_;
 };

@@ -302,8 +302,16 @@ void TfrmMain::PlaceWindow() {
          LauncherTop(screen_.TaskbarPosition(), monitor, height()));
 }
 
+void TfrmMain::FollowSelection() {
+    // A menu open on a button stays on it when the list is read again (a
+    // change made elsewhere); once it has closed, nothing is selected.
+    selectedButton_ = popButton_->isVisible() && selectedOption_
+                          ? FollowButton(config_.ButtonList, selectedButton_, *selectedOption_)
+                          : -1;
+}
+
 void TfrmMain::ButtonsChanged() {
-    selectedButton_ = -1;
+    FollowSelection();
     // A full layout that is due anyway comes at the next showing; otherwise
     // the existing headers and buttons move to their new places now.
     if (layoutDue_) return;
@@ -314,7 +322,7 @@ void TfrmMain::ButtonsChanged() {
 void TfrmMain::SettingsChanged() {
     // Sizes, fonts and the skin may all have changed: a fresh layout, shown
     // again at once when the launcher shows.
-    selectedButton_ = -1;
+    FollowSelection();
     layoutDue_ = true;
     if (isVisible()) DisplayTabrino();
 }
@@ -421,6 +429,8 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 void TfrmMain::popButtonPopup(int index) {
     popButton_->Prepare(!config_.SettingsReadOnly(), screen_.PixelsPerInch());
     selectedButton_ = index;
+    selectedOption_.reset();
+    if (index >= 0 && size_t(index) < config_.ButtonList.size()) selectedOption_ = *config_.ButtonList[size_t(index)];
 }
 
 // A button no longer in the list (-1) is not edited: the dialog adds one.

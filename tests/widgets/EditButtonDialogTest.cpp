@@ -312,6 +312,35 @@ TEST_F(EditButtonDialogTest, AnEditKeepsItsPlaceUnlessTheGroupChanges) {
     EXPECT_TRUE(Read("Buttons.cfg").endsWith("Post||Folder||/mail||0||Games||\r\nOld||Folder||/old||0||Gone||\r\n"));
 }
 
+TEST_F(EditButtonDialogTest, AnEditFollowsItsButtonWhenTheListIsReadAgainWhileTheDialogIsOpen) {
+    // Another machine adds a button before Mail while Mail's dialog is open;
+    // the list is read again. OK changes Mail, not what now stands at its index.
+    TfrmEditButton& dialog = OpenEdit("Mail");
+    const QByteArray outside = "Outside||Folder||/outside||0||Work||\r\n" + kButtons;
+    Write("Buttons.cfg", outside);
+    store.Reload(TSettingsFile::Buttons);
+    ASSERT_EQ(Captions(), QStringList({"Outside", "Mail", "Notes", "Chess", "Site", "Old"}));
+    Controls(dialog).edtCaption->setText("Post");
+    dialog.btnOKClick();
+    EXPECT_TRUE(messages.warnings.isEmpty());
+    EXPECT_EQ(Captions(), QStringList({"Outside", "Post", "Notes", "Chess", "Site", "Old"}));
+    EXPECT_TRUE(Read("Buttons.cfg").startsWith("Outside||Folder||/outside||0||Work||\r\nPost||Folder||/mail||0||Work||\r\n"));
+
+    // Removed elsewhere while its dialog is open: nothing is written, and
+    // the user is told.
+    OpenEdit("Notes");
+    const QByteArray withoutNotes = "Outside||Folder||/outside||0||Work||\r\nPost||Folder||/mail||0||Work||\r\n"
+                                    "Chess||Folder||/chess||0||Games||\r\n";
+    Write("Buttons.cfg", withoutNotes);
+    store.Reload(TSettingsFile::Buttons);
+    Controls(dialog).edtCaption->setText("Memo");
+    dialog.btnOKClick();
+    EXPECT_EQ(messages.warnings.size(), 1);
+    EXPECT_TRUE(messages.warnings.value(0).startsWith("This button was changed or removed elsewhere"));
+    EXPECT_EQ(Read("Buttons.cfg"), withoutNotes);
+    EXPECT_EQ(Captions(), QStringList({"Outside", "Post", "Chess"}));
+}
+
 TEST_F(EditButtonDialogTest, AFileButtonTurnedIntoAnApplicationKeepsItsAdminFlagAndGetsNoLocation) {
     TfrmEditButton& dialog = OpenEdit("Notes");
     Controls(dialog).rbnOpenApp->click();
