@@ -128,13 +128,13 @@ class TabrinoExe(WineTestCase):
 
     def test_a_hand_edit_in_the_custom_settings_folder_reaches_the_running_program(self):
         """The folder chosen with --settings-folder is watched: a button added by an editor-style write (a
-        temporary file renamed over Buttons.cfg) shows at the next showing, as a second row of the launcher."""
+        temporary file renamed over Buttons.cfg) shows at the next showing: a fifth button, in rows of four, makes
+        a second row of the launcher."""
         folder = r"C:\shared settings"
         os.makedirs(self.unix_path(folder))
         path = lambda name: self.unix_path(folder + "\\" + name)
-        one_row = "Notepad||File||C:\\Windows\\notepad.exe||0||My Applications||\r\n" \
-                  "Explorer||File||C:\\Windows\\explorer.exe||0||My Applications||\r\n"
-        for name, text in (("Settings.cfg", "ColCount=2\r\nDisplayAnimation=None\r\n"), ("Buttons.cfg", one_row)):
+        one_row = "".join(f"Notepad {i}||File||C:\\Windows\\notepad.exe||0||My Applications||\r\n" for i in range(4))
+        for name, text in (("Settings.cfg", "DisplayAnimation=None\r\n"), ("Buttons.cfg", one_row)):
             with open(path(name), "w", newline="") as f:
                 f.write(text)
         chosen = self.run_tool("timeout", "60", "wine", INSTALL + r"\Tabrino.exe", "--settings-folder", folder)
@@ -157,7 +157,7 @@ class TabrinoExe(WineTestCase):
         os.replace(path(".Buttons.cfg.new"), path("Buttons.cfg"))
         time.sleep(2)
         _, _, shown_width, shown_height = self.geometry(show())
-        self.assertGreater(shown_height, height, "the third button makes a second row")
+        self.assertGreater(shown_height, height, "the fifth button makes a second row")
         self.assertEqual(shown_width, width)
         with open(path("Buttons.cfg"), "rb") as f:
             self.assertEqual(f.read(), two_rows.encode(), "a file read again is not written back")
