@@ -311,6 +311,10 @@ void TfrmMain::FollowSelection() {
 }
 
 void TfrmMain::ButtonsChanged() {
+    // Only a change made elsewhere comes during a move (a move's own comes
+    // after it): the places and the index being moved belong to the old
+    // list, so the move ends.
+    moveMode_->Leave();
     FollowSelection();
     // A full layout that is due anyway comes at the next showing; otherwise
     // the existing headers and buttons move to their new places now.
