@@ -21,7 +21,9 @@
 # build's; TABRINO_BENCH_SECONDS shortens the three 30 s periods;
 # TABRINO_BENCH_MONITORS=2 puts a second 1920 × 1080 monitor right of the
 # first (the sweeps stay on the first), where the program must follow the
-# pointer.
+# pointer. TABRINO_BENCH_SETTINGS_FOLDER=1 gives the program a settings folder
+# of its own choosing (`--settings-folder`, a folder beside its home), which it
+# then watches for changes made elsewhere.
 # A benchmark, not a test: it prints figures and checks nothing.
 set -euo pipefail
 
@@ -29,6 +31,7 @@ build=${1:-build}
 rounds=${2:-3}
 period=${TABRINO_BENCH_SECONDS:-30}
 monitors=${TABRINO_BENCH_MONITORS:-1}
+custom_folder=${TABRINO_BENCH_SETTINGS_FOLDER:-0}
 program=${TABRINO_BENCH_PROGRAM:-$build/src/tabrino}
 minimal=$build/bench/startup/minimal_qt
 first_window=$build/bench/startup/first_window
@@ -120,6 +123,10 @@ run_once() {  # name program
   env+=(DBUS_SESSION_BUS_ADDRESS="$(echo "$bus" | sed -n 1p)")
   export DISPLAY=$display
   xdotool mousemove 760 540
+  if [ "$custom_folder" = 1 ] && [ "$name" = tabrino ]; then
+    mkdir -p "$home/synced"
+    "${env[@]}" "$target" --settings-folder "$home/synced" > /dev/null
+  fi
 
   local started=$SECONDS
   coproc launch { "${env[@]}" "$first_window" "$target" 2> /dev/null; }
@@ -157,7 +164,7 @@ for round in $(seq "$rounds"); do
 done
 
 # Medians per program, and the program against the minimal one.
-awk -v period="$period" -v monitors="$monitors" '
+awk -v period="$period" -v monitors="$monitors" -v custom="$([ "$custom_folder" = 1 ] && echo 1 || echo 0)" '
   function median(list, n,   i, j, t, a) {
     split(list, a, " ")
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
@@ -168,7 +175,8 @@ awk -v period="$period" -v monitors="$monitors" '
     for (f = 2; f <= 11; f++) v[$1, f] = v[$1, f] " " $f
   }
   END {
-    printf "\nmedians of %d rounds; CPU per %d s; %d monitor(s)\n", n["tabrino"], period, monitors
+    printf "\nmedians of %d rounds; CPU per %d s; %d monitor(s)%s\n", n["tabrino"], period, monitors, \
+      custom ? "; tabrino with a custom settings folder" : ""
     printf "| program | start-up to first window | RSS 5 s later | CPU, pointer still | wake-ups, pointer still | CPU, pointer moving 10 Hz | CPU, pointer moving 500 Hz |\n"
     printf "|---|---|---|---|---|---|---|\n"
     split("minimal tabrino", names, " ")

@@ -9,9 +9,7 @@ namespace {
 // hold, else the first button with its stored fields; -1 when it is gone.
 int Find(const TButtonList& list, int index, const TButtonOption& button, bool indicesHold) {
     if (indicesHold) return index >= 0 && size_t(index) < list.size() ? index : -1;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (SameStoredButton(*list[i], button)) return int(i);
-    return -1;
+    return FollowButton(list, -1, button);
 }
 
 }  // namespace

@@ -129,6 +129,13 @@ bool SameStoredButton(const TButtonOption& a, const TButtonOption& b) {
            a.RunAsAdmin == b.RunAsAdmin && a.Group == b.Group && a.Params == b.Params;
 }
 
+int FollowButton(const TButtonList& list, int index, const TButtonOption& seen) {
+    if (index >= 0 && size_t(index) < list.size() && SameStoredButton(*list[size_t(index)], seen)) return index;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (SameStoredButton(*list[i], seen)) return int(i);
+    return -1;
+}
+
 QString UnstorableFieldMessage(const QString& field, const QString& text, bool fileLocation) {
     return UnstorableTextMessage(
         field, text,

@@ -66,6 +66,12 @@ TButtonList ButtonsFromLines(const QStringList& lines, const TParamsKeySource& p
 // parameters are stored differently by each save that scrambles them anew.
 bool SameStoredButton(const TButtonOption& a, const TButtonOption& b);
 
+// Where the button `seen` at `index` is now, after the list was read again
+// (a change made elsewhere): still at `index` when that one holds its stored
+// fields, else the first button that does; -1 when it is gone. A menu or a
+// dialog open on a button follows it with this.
+int FollowButton(const TButtonList& list, int index, const TButtonOption& seen);
+
 // The warning for a field whose text one line of Buttons.cfg cannot carry,
 // or empty when it can: a control character (a line break would split the
 // line), "||" or a "|" at the end (either would shift the fields), and in

@@ -320,8 +320,20 @@ void TraceLayout(size_t buttons) {
 
 }  // namespace
 
+void TfrmMain::FollowSelection() {
+    // A menu open on a button stays on it when the list is read again (a
+    // change made elsewhere); once it has closed, nothing is selected.
+    selectedButton_ = popButton_->isVisible() && selectedOption_
+                          ? FollowButton(config_.ButtonList, selectedButton_, *selectedOption_)
+                          : -1;
+}
+
 void TfrmMain::ButtonsChanged() {
-    selectedButton_ = -1;
+    // Only a change made elsewhere comes during a move (a move's own comes
+    // after it): the places and the index being moved belong to the old
+    // list, so the move ends.
+    moveMode_->Leave();
+    FollowSelection();
     // A full layout that is due anyway comes at the next showing; otherwise
     // the existing headers and buttons move to their new places now.
     if (layoutDue_) return;
@@ -333,7 +345,7 @@ void TfrmMain::ButtonsChanged() {
 void TfrmMain::SettingsChanged() {
     // Sizes, fonts and the skin may all have changed: a fresh layout, shown
     // again at once when the launcher shows.
-    selectedButton_ = -1;
+    FollowSelection();
     layoutDue_ = true;
     if (!isVisible()) return;
     DisplayTabrino();
@@ -442,6 +454,8 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 void TfrmMain::popButtonPopup(int index) {
     popButton_->Prepare(!config_.SettingsReadOnly(), screen_.PixelsPerInch());
     selectedButton_ = index;
+    selectedOption_.reset();
+    if (index >= 0 && size_t(index) < config_.ButtonList.size()) selectedOption_ = *config_.ButtonList[size_t(index)];
 }
 
 // A button no longer in the list (-1) is not edited: the dialog adds one.

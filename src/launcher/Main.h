@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class IMessages;
 class QScreen;
@@ -138,6 +139,7 @@ private:
     // The store changed the buttons or the settings.
     void ButtonsChanged();
     void SettingsChanged();
+    void FollowSelection();
     // Puts the window where a showing puts it.
     void PlaceWindow();
 
@@ -154,6 +156,8 @@ private:
     TBottomBar* panBottom_ = nullptr;
     TButtonMenu* popButton_ = nullptr;
     int selectedButton_ = -1;
+    // The button the menu was opened on, followed when the list is read again.
+    std::optional<TButtonOption> selectedOption_;
     TMoveMode* moveMode_ = nullptr;
     TUpdateNotice* updateNotice_ = nullptr;
     TTrayIcon* trayIcon_ = nullptr;

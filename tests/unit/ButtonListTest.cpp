@@ -315,6 +315,35 @@ TEST(ButtonList, Conversions) {
 
 }
 
+TEST(ButtonList, FollowButtonFindsTheSeenButtonWhereItIsNow) {
+    // The list a menu or dialog saw: Mail at 1.
+    const auto mail = Button("Mail", "Work");
+    struct Case {
+        const char* list;  // captions, all in Work
+        int index;         // where the button was seen
+        int now;
+    } cases[] = {
+        {"Notes Mail Site", 1, 1},      // unchanged
+        {"Outside Notes Mail", 1, 2},   // a button added before it
+        {"Mail", 1, 0},                 // buttons before it removed
+        {"Mail Notes Mail", 2, 2},      // the same fields twice: the one it was
+        {"Mail Notes Mail", 1, 0},      // else the first
+        {"Notes Site", 1, -1},          // removed elsewhere
+        {"", 0, -1},
+        {"Notes Mail", -1, 1},          // no index: the first
+        {"Notes Mail", 7, 1},
+    };
+    for (const Case& c : cases) {
+        TButtonList list;
+        for (const QString& caption : QString(c.list).split(' ', Qt::SkipEmptyParts))
+            list.push_back(Button(caption, "Work"));
+        EXPECT_EQ(FollowButton(list, c.index, *mail), c.now) << c.list << " at " << c.index;
+    }
+    TButtonList regrouped;
+    regrouped.push_back(Button("Mail", "Home"));
+    EXPECT_EQ(FollowButton(regrouped, 0, *mail), -1) << "a button moved to another group elsewhere is another button";
+}
+
 TEST(ButtonList, SameStoredButtonComparesTheStoredFieldsOnly) {
     // Scrambling adds random filler: two saves of the same parameters store
     // different texts, and the button is still the same.

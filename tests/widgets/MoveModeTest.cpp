@@ -169,3 +169,27 @@ TEST_F(MainWindowTest, AFreshLayoutDuringAMoveEndsItFirst) {
     EXPECT_EQ(Captions(config), QStringList({"G:a", "G:b"}));
     main.HideTabrino();
 }
+
+TEST_F(MainWindowTest, AListReadAgainDuringAMoveEndsItAndMovesNothing) {
+    Write("Settings.cfg", "Groups=\"G\"\r\n");
+    Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
+    store.Load();
+    TfrmMain main(store, screen, messages);
+    main.DisplayButtons(false);
+    main.show();
+    main.popButtonPopup(0);
+    main.miMoveButtonClick();
+    ASSERT_TRUE(Move(main).Active());
+
+    // Another machine adds x before a; the list is read again.
+    const QByteArray outside = "x||Folder||/x||0||G||\r\na||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n";
+    Write("Buttons.cfg", outside);
+    store.Reload(TSettingsFile::Buttons);
+    EXPECT_FALSE(Move(main).Active());
+    // A drop that still came would have moved x, which now holds a's index.
+    Move(main).LauncherButtonMouseEnter(2);
+    Move(main).imgMoveFromClick();
+    EXPECT_EQ(Read("Buttons.cfg"), outside);
+    EXPECT_EQ(Captions(config), QStringList({"G:x", "G:a", "G:b"}));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(ButtonOf(main, i)->isHidden()) << i;
+}

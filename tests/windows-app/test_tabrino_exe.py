@@ -1,5 +1,5 @@
 """Tabrino.exe under Wine: the first run, the hand-over to a running
-instance, a file button, and an instance that cannot be claimed. Each test has an X server of its own and a copy
+instance, a file button, a hand edit in a custom settings folder, and an instance that cannot be claimed. Each test has an X server of its own and a copy
 of a freshly booted Wine prefix; every Wine call is bounded by a timeout.
 Wine reports 96 dpi and has no real taskbar, so only what it shows is checked."""
 import os
@@ -125,6 +125,43 @@ class TabrinoExe(WineTestCase):
         with open(os.path.join(self.settings_folder, "Buttons.cfg"), "rb") as f:
             self.assertEqual(f.read(), (buttons + "Notepad||App||C:\\Notepad.lnk||0||My Applications||\n")
                              .replace("\n", "\r\n").encode())
+
+    def test_a_hand_edit_in_the_custom_settings_folder_reaches_the_running_program(self):
+        """The folder chosen with --settings-folder is watched: a button added by an editor-style write (a
+        temporary file renamed over Buttons.cfg) shows at the next showing: a fifth button, in rows of four, makes
+        a second row of the launcher."""
+        folder = r"C:\shared settings"
+        os.makedirs(self.unix_path(folder))
+        path = lambda name: self.unix_path(folder + "\\" + name)
+        one_row = "".join(f"Notepad {i}||File||C:\\Windows\\notepad.exe||0||My Applications||\r\n" for i in range(4))
+        for name, text in (("Settings.cfg", "DisplayAnimation=None\r\n"), ("Buttons.cfg", one_row)):
+            with open(path(name), "w", newline="") as f:
+                f.write(text)
+        chosen = self.run_tool("timeout", "60", "wine", INSTALL + r"\Tabrino.exe", "--settings-folder", folder)
+        self.assertEqual(chosen.returncode, 0, chosen.stdout + chosen.stderr)
+
+        px, py, pw, ph = self.geometry(self.start_idle())
+        def show():
+            self.run_tool("xdotool", "mousemove", str(px + pw // 2), str(py + ph // 2), "click", "1")
+            launcher = wait_until(self.launcher, 10)
+            self.assertTrue(launcher, "a click on the edge panel shows the launcher")
+            return launcher[0]
+        launcher = show()
+        _, _, width, height = self.geometry(launcher)
+        self.key("Escape", window=launcher)
+        self.assertTrue(wait_until(lambda: not self.launcher(), 10), "Esc hides the launcher")
+
+        two_rows = one_row + "Probe||File||C:\\probe.exe||0||My Applications||\r\n"
+        with open(path(".Buttons.cfg.new"), "w", newline="") as f:
+            f.write(two_rows)
+        os.replace(path(".Buttons.cfg.new"), path("Buttons.cfg"))
+        time.sleep(2)
+        _, _, shown_width, shown_height = self.geometry(show())
+        self.assertGreater(shown_height, height, "the fifth button makes a second row")
+        self.assertEqual(shown_width, width)
+        with open(path("Buttons.cfg"), "rb") as f:
+            self.assertEqual(f.read(), two_rows.encode(), "a file read again is not written back")
+        self.assertEqual(sorted(os.listdir(self.unix_path(folder))), ["Buttons.cfg", "Settings.cfg"])
 
     def test_an_instance_that_cannot_be_claimed_is_reported_with_the_systems_words(self):
         # An event that holds the instance's name: the mutex cannot be made.
