@@ -9,6 +9,8 @@ own. Usage: check_include_floors.py <src folder> | --self-test
 import pathlib
 import re
 import sys
+
+import check_command
 import tempfile
 
 FLOORS = [
@@ -76,19 +78,12 @@ def self_test() -> int:
     return 0
 
 
-def main() -> int:
-    if len(sys.argv) != 2:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
-    if sys.argv[1] == "--self-test":
-        return self_test()
-    found = list(problems(pathlib.Path(sys.argv[1])))
-    for line in found:
-        print(line)
+def check(src: pathlib.Path):
+    found = list(problems(src))
     if found:
-        print(f"{len(found)} include(s) against the floors:", " < ".join(", ".join(f) for f in FLOORS))
-    return 1 if found else 0
+        found.append(f"{len(found)} include(s) against the floors: " + " < ".join(", ".join(f) for f in FLOORS))
+    return found
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(check_command.run(__doc__, self_test, check))

@@ -7,9 +7,10 @@ data member nor a function that gives a reference or pointer that is not
 const. --self-test checks the check on headers of its own. Usage:
 check_store_access.py <ConfigStore.h> | --self-test
 """
-import pathlib
 import re
 import sys
+
+import check_command
 
 CLASS = "TConfigStore"
 # A declaration that gives out a reference or pointer: "T& Name(" or "T* Name(".
@@ -87,17 +88,5 @@ private:
     return 0
 
 
-def main() -> int:
-    if len(sys.argv) != 2:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
-    if sys.argv[1] == "--self-test":
-        return self_test()
-    found = list(problems(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8")))
-    for line in found:
-        print(line)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(check_command.run(__doc__, self_test, lambda path: list(problems(path.read_text(encoding="utf-8")))))

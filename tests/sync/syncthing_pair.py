@@ -32,6 +32,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from harness import wait_until  # noqa: E402
 import urllib.parse
 import urllib.request
 from xml.sax.saxutils import escape
@@ -95,13 +98,6 @@ def free_port():
         return s.getsockname()[1]
 
 
-def wait_until(predicate, timeout, interval=0.05):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(interval)
 
 
 def write_by_rename(path, text):
