@@ -6,7 +6,7 @@
 
 TButtonEditing::TButtonEditing(TConfigStore& store, TfrmEditButton& dialog, QObject* parent)
     : QObject(parent), store_(store), dialog_(dialog) {
-    connect(&dialog_, &QDialog::accepted, this, &TButtonEditing::DialogAccepted);
+    connect(&dialog_, &TfrmEditButton::ResultReady, this, &TButtonEditing::DialogAccepted);
 }
 
 void TButtonEditing::Prepare(int index, const std::optional<TDropItem>& prefill, const QString& group) {

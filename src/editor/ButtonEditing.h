@@ -31,8 +31,8 @@ public:
     void AddDroppedItems(const std::vector<TDropItem>& items, const QString& group);
 
 Q_SIGNALS:
-    // The dialog was closed by OK and its button handed to the store, which
-    // reported any failure itself.
+    // OK was pressed and the button handed to the store (which reported any
+    // failure itself); the dialog closes next.
     void Accepted();
 
 private:

@@ -496,6 +496,7 @@ void TfrmEditButton::btnOKClick() {
     entry.Caption = caption;
     entry.Group = cbxGroup->currentText();
     result_ = std::move(entry);
+    Q_EMIT ResultReady();
     accept();
 }
 

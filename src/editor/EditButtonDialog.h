@@ -64,6 +64,9 @@ Q_SIGNALS:
     // The search button was pressed and the dialog now waits under its
     // "Please wait..." panel.
     void SearchRequested();
+    // OK checked the button (Result()); the dialog closes right after, so
+    // whoever stores it does so before the dialog is gone.
+    void ResultReady();
 
 protected:
     void ApplyScale(int ppi) override;

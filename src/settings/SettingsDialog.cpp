@@ -551,6 +551,10 @@ void TfrmSettings::btnOKClick() {
     settings.Groups = JoinGroups(GroupLines());
     settings.Theme = cbxTheme->currentText();
     result_ = TResult{settings, GroupChanges};
+    // A preview still on its way is settled first: the launcher lays itself
+    // out in the new skin when the settings are stored.
+    if (skins_.ActiveSkin() != settings.Theme) skins_.Activate(settings.Theme);
+    Q_EMIT ResultReady();
     accept();
 }
 

@@ -59,6 +59,12 @@ public:
     // The new settings once OK was pressed; nothing before.
     const std::optional<TResult>& Result() const { return result_; }
 
+Q_SIGNALS:
+    // OK took the new settings (Result()); the dialog closes right after, so
+    // whoever stores them does so before the dialog is gone.
+    void ResultReady();
+
+public:
     void UpdateGroupButtons();
     void DisplayNoGroups();
 

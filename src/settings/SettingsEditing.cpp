@@ -5,7 +5,7 @@
 
 TSettingsEditing::TSettingsEditing(TConfigStore& store, TfrmSettings& dialog, QObject* parent)
     : QObject(parent), store_(store), dialog_(dialog) {
-    connect(&dialog_, &QDialog::accepted, this, &TSettingsEditing::DialogAccepted);
+    connect(&dialog_, &TfrmSettings::ResultReady, this, &TSettingsEditing::DialogAccepted);
 }
 
 void TSettingsEditing::Prepare() {

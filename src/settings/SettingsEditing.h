@@ -18,7 +18,8 @@ public:
     void Edit();
 
 Q_SIGNALS:
-    // The dialog was closed by OK and the new settings handed to the store.
+    // OK was pressed and the new settings handed to the store; the dialog
+    // closes next.
     void Accepted();
 
 private:
