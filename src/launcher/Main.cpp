@@ -46,6 +46,18 @@ namespace {
 const char* const kNoAccess = QT_TRANSLATE_NOOP("TfrmMain", "You do not have access rights to alter the settings.");
 const char* const kNoAccessToAdd = QT_TRANSLATE_NOOP("TfrmMain", "You do not have access rights to add buttons.");
 
+// For the sync benchmark (bench/sync_latency.py): with TABRINO_TRACE_LAYOUT
+// naming a file, each layout made on a store signal appends a line
+// "<ms since the epoch> <buttons>". Off unless the variable is set.
+void TraceLayout(size_t buttons) {
+    static const QString path = qEnvironmentVariable("TABRINO_TRACE_LAYOUT");
+    if (path.isEmpty()) return;
+    QFile trace(path);
+    if (!trace.open(QIODevice::Append | QIODevice::Text)) return;
+    trace.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' + QByteArray::number(qulonglong(buttons)) +
+                '\n');
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messages)
@@ -303,22 +315,6 @@ void TfrmMain::PlaceWindow() {
     move(LauncherLeft(config_.Settings.EdgePanelOffset, monitor, actualFormWidth_),
          LauncherTop(screen_.TaskbarPosition(), monitor, height()));
 }
-
-namespace {
-
-// For the sync benchmark (bench/sync_latency.py): with TABRINO_TRACE_LAYOUT
-// naming a file, each layout made on a store signal appends a line
-// "<ms since the epoch> <buttons>". Off unless the variable is set.
-void TraceLayout(size_t buttons) {
-    static const QString path = qEnvironmentVariable("TABRINO_TRACE_LAYOUT");
-    if (path.isEmpty()) return;
-    QFile trace(path);
-    if (!trace.open(QIODevice::Append | QIODevice::Text)) return;
-    trace.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' ' + QByteArray::number(qulonglong(buttons)) +
-                '\n');
-}
-
-}  // namespace
 
 void TfrmMain::FollowSelection() {
     // A menu open on a button stays on it when the list is read again (a
