@@ -124,6 +124,26 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, const QString& n
     if (!written) fail(reason, false);
 }
 
+// The bytes of a regular file, or nothing and the reason when it cannot be
+// read. A pipe or a device would block the start-up or never end.
+std::optional<QByteArray> ReadBytes(const QString& path, QString& error) {
+    if (!QFileInfo(path).isFile()) {
+        error = QCoreApplication::translate("TextFile", "This is not a regular file.");
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 TTextFileContent DecodeTextLines(const QByteArray& bytes) {
@@ -168,24 +188,17 @@ QByteArray EncodeTextLines(const QStringList& lines, TTextEncoding encoding, TCo
 }
 
 TTextFileContent ReadTextFile(const QString& path) {
-    // A pipe or a device would block the start-up or never end.
-    if (!QFileInfo(path).isFile()) throw TFileError(path, QCoreApplication::translate("TextFile", "This is not a regular file."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw TFileError(path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw TFileError(path, file.errorString());
-    TTextFileContent content = DecodeTextLines(bytes);
-    content.Bytes = bytes;
+    QString error;
+    std::optional<QByteArray> bytes = ReadBytes(path, error);
+    if (!bytes) throw TFileError(path, error);
+    TTextFileContent content = DecodeTextLines(*bytes);
+    content.Bytes = std::move(*bytes);
     return content;
 }
 
 std::optional<QByteArray> ReadFileBytes(const QString& path) {
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    QString error;
+    return ReadBytes(path, error);
 }
 
 QByteArray WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding encoding,
