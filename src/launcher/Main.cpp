@@ -132,6 +132,7 @@ TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messa
     // Armed last: a message box of the loading above runs an event loop,
     // and the tick needs everything made here.
     tmrStartup_ = new QTimer(this);
+    tmrStartup_->setObjectName(QStringLiteral("tmrStartup"));
     tmrStartup_->setSingleShot(true);
     tmrStartup_->setInterval(100);
     connect(tmrStartup_, &QTimer::timeout, this, &TfrmMain::tmrStartupTimer);

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <utility>
 
 TMoveMode::TMoveMode(QWidget& window, QScrollArea& box, QWidget& content, TButtonGrid& grid,
                      const TButtonList& buttons)
@@ -149,9 +150,16 @@ void TMoveMode::FreeSpacerImages() {
     spacerImageList_.clear();
 }
 
+bool TMoveMode::PreviewShows() const { return entered_ >= 0 || imgMoveFrom_->Tag == 1; }
+
 void TMoveMode::LauncherButtonMouseEnter(int target) {
     if (arranging_) return;
-    if (entered_ >= 0) imgMoveFromMouseLeave();
+    if (entered_ >= 0) {
+        imgMoveFromMouseLeave();
+        // Withdrawing the preview hid it, and Qt entered at once whatever
+        // then lay under the pointer: that Enter placed the preview.
+        if (PreviewShows()) return;
+    }
     imgMoveFrom_->Tag = 0;
     if (!active_ || target < 0 || target == selected_ || target == entered_) return;
     entered_ = target;
@@ -166,7 +174,10 @@ void TMoveMode::LauncherButtonMouseEnter(int target) {
 
 void TMoveMode::SpacerImageMouseEnter(TMoveImage* spacer) {
     if (arranging_) return;
-    if (entered_ >= 0 || imgMoveFrom_->Tag == 1) imgMoveFromMouseLeave();
+    if (PreviewShows()) {
+        imgMoveFromMouseLeave();
+        if (PreviewShows()) return;
+    }
     if (!active_) return;
     panMoveFrom_->move(spacer->pos());
     panMoveFrom_->raise();
@@ -178,21 +189,19 @@ void TMoveMode::SpacerImageMouseEnter(TMoveImage* spacer) {
 
 void TMoveMode::imgMoveFromMouseLeave() {
     if (!active_) return;
-    if (imgMoveFrom_->Tag == 1) {
-        panMoveFrom_->hide();
-        imgMoveFrom_->Tag = 0;
-        return;
-    }
-    if (entered_ >= 0) {
-        WithdrawButtonPreview(moveScene_, buttons_[size_t(entered_)]->Group);
+    const int entered = std::exchange(entered_, -1);
+    const bool onSpacer = std::exchange(imgMoveFrom_->Tag, 0) == 1;
+    if (!onSpacer && entered >= 0) {
+        WithdrawButtonPreview(moveScene_, buttons_[size_t(entered)]->Group);
         PlaceMoveControls();
     }
+    // Last: hiding the preview enters whatever lies under the pointer at
+    // once, and that Enter may place a new preview.
     panMoveFrom_->hide();
-    entered_ = -1;
 }
 
 void TMoveMode::ScrollBoxMouseMove() {
-    if (active_ && (entered_ >= 0 || imgMoveFrom_->Tag == 1)) imgMoveFromMouseLeave();
+    if (active_ && PreviewShows()) imgMoveFromMouseLeave();
 }
 
 void TMoveMode::imgMoveFromClick() {

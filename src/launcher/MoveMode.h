@@ -67,6 +67,8 @@ protected:
 
 private:
     bool ScrollBoxScrolls() const;
+    // The preview shows on a button or on a spacer.
+    bool PreviewShows() const;
     int ScrollBarWidth() const;
     void AddSpacerImage(const TSpacerPlace& place, const QColor& color);
     void FreeSpacerImages();

@@ -7,7 +7,10 @@
 
 #include "SettingsFolderFixture.h"
 
+#include <QTimer>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
 
 class MainWindowTest : public SettingsFolderTest {};
 
@@ -16,3 +19,13 @@ inline QToolButton* ButtonOf(const TfrmMain& main, size_t index) { return main.B
 inline QRect Geometry(const TfrmMain& main, size_t index) { return ButtonOf(main, index)->geometry(); }
 // What the launcher shows of its buttons: their widgets, icons and columns.
 inline TButtonGrid* Grid(const TfrmMain& main) { return main.findChild<TButtonGrid*>(); }
+
+// The start-up tick comes 100 ms after the window is made: it hides the
+// launcher, ends a move and lets the next change wait for a full layout.
+// A test that lays out and shows the launcher itself stops it first, or on
+// a slow machine the tick would come in the middle of the test.
+inline void StopStartupTick(TfrmMain& main) {
+    auto* tick = main.findChild<QTimer*>(QStringLiteral("tmrStartup"));
+    ASSERT_NE(tick, nullptr);
+    tick->stop();
+}

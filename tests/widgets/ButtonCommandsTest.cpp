@@ -16,6 +16,7 @@ TEST_F(MainWindowTest, TheContextMenuIsGreyedOutOnlyWhileTheSettingsAreReadOnly)
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     auto* menu = main.findChild<QMenu*>("popButton");
     ASSERT_NE(menu, nullptr);
@@ -36,6 +37,7 @@ TEST_F(MainWindowTest, AddAndSettingsWarnWhileReadOnlyAndAskForTheirDialogsOther
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     QList<int> edits;
     int settings = 0;
@@ -75,6 +77,7 @@ TEST_F(MainWindowTest, DeletingClosesUpSavesAndKeepsTheLastButton) {
     Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b1||0||B||\r\nb2||Folder||/b2||0||B||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     const int heightBefore = main.height();
     const QRect firstPlace = Geometry(main, 0);
@@ -105,6 +108,7 @@ TEST_F(MainWindowTest, ADeleteThatCannotBeSavedIsReportedAndChangesNothing) {
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     // Buttons.cfg turned into a folder after start-up: no write can replace it.
     ASSERT_TRUE(QFile::remove(folder + "/Buttons.cfg"));
@@ -126,6 +130,7 @@ TEST_F(MainWindowTest, EachWheelNotchOverTheScrollBoxScrollsOneLine) {
     Write("Buttons.cfg", buttons);
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     auto* box = main.findChild<QScrollArea*>("ScrollBox");

@@ -26,6 +26,7 @@ TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
           "d||Folder||/d||0||Work||\r\ne||Folder||/e||0||Work||\r\nf||Folder||/f||0||Play & Fun||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     ASSERT_EQ(screen.PixelsPerInch(), 96);
     main.DisplayButtons(false);
 
@@ -53,6 +54,7 @@ TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
     Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     const QRect firstPlace = Geometry(main, 0);
     const int heightBefore = main.height();
@@ -71,6 +73,7 @@ TEST_F(MainWindowTest, ArrangingAfterADeleteMovesButtonsAndDropsEmptyHeaders) {
 TEST_F(MainWindowTest, HidingTheLauncherDropsCachedPixmaps) {
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayTabrino();
     const QString key = QStringLiteral("probe");
     ASSERT_TRUE(QPixmapCache::insert(key, QPixmap(8, 8)));
@@ -85,6 +88,7 @@ TEST_F(MainWindowTest, ShowingAndHidingReadNoIcons) {
     platform::InitIconTheme();
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(true);
     std::vector<qint64> keys;
     for (size_t i = 0; i < config.ButtonList.size(); ++i) {
@@ -109,6 +113,7 @@ TEST_F(MainWindowTest, AChangeOfTheStoreShowsAtTheNextShowingAndAFailedOneChange
     Write("Buttons.cfg", "a||Folder||/a||0||B||\r\nb||Folder||/b||0||A||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(true);
     main.DisplayTabrino();
     main.HideTabrino();
@@ -149,6 +154,7 @@ TEST_F(MainWindowTest, HugeListsStayInsideTheWorkAreaAndScroll) {
     Write("Buttons.cfg", buttons);
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     EXPECT_EQ(config.ButtonList.size(), 520u);
     EXPECT_EQ(main.height(), main.MaxScreenHeight());
@@ -197,6 +203,7 @@ TEST_F(MainWindowTest, TurningToAnotherProgramHidesTheLauncherUnlessAnEditingDia
     Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     struct Case {
         const char* over;  // what is open over the launcher
@@ -227,6 +234,7 @@ TEST_F(MainWindowTest, TheTrayIconShowsTheLauncherOnASingleActivationOnLinux) {
     Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     auto* tray = main.findChild<QSystemTrayIcon*>();
     ASSERT_TRUE(tray);
@@ -248,6 +256,7 @@ TEST_F(MainWindowTest, AMonitorChangingItsGeometryInPlacePlacesTheLauncherAgain)
     Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayTabrino();
     const QPoint place = main.pos();
     main.move(place + QPoint(300, 200));

@@ -107,6 +107,7 @@ protected:
 TEST_F(ManyButtonsTest, OnlyTheButtonsThatShowHaveWidgetsWhereverTheBoxIsScrolled) {
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     std::vector<int> shown = ShownButtons(main);
@@ -140,6 +141,7 @@ TEST_F(ManyButtonsTest, OnlyTheButtonsThatShowHaveWidgetsWhereverTheBoxIsScrolle
 TEST_F(ManyButtonsTest, TheMenuOfAScrolledInButtonEditsAndDeletesThatButton) {
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     Bar(main)->setValue(Bar(main)->maximum() * 3 / 4);
@@ -170,6 +172,7 @@ TEST_F(ManyButtonsTest, TheMenuOfAScrolledInButtonEditsAndDeletesThatButton) {
 TEST_F(ManyButtonsTest, MoveModeOnAScrolledGridMovesTheChosenButtonBeforeTheOnePointedAt) {
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     Bar(main)->setValue(Bar(main)->maximum() / 4);
@@ -213,6 +216,7 @@ TEST_F(ManyButtonsTest, MoveModeOnAScrolledGridMovesTheChosenButtonBeforeTheOneP
 TEST_F(ManyButtonsTest, AfterAScrollOrACancelledMoveOnlyTheButtonUnderThePointerLooksPointedAt) {
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     Bar(main)->setValue(Bar(main)->maximum() / 4);
@@ -241,6 +245,7 @@ TEST_F(ManyButtonsTest, AfterAScrollOrACancelledMoveOnlyTheButtonUnderThePointer
 TEST_F(ManyButtonsTest, InMoveModeAWheelTurnMovesThePreviewToTheButtonThatComesUnderThePointer) {
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     main.popButtonPopup(0);
@@ -272,6 +277,7 @@ TEST_F(ManyButtonsTest, OnlyTheHeadersThatShowHaveWidgetsAndDropsFindTheGroupOfA
     Write("Buttons.cfg", lines);
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     auto* content = main.findChild<QScrollArea*>("ScrollBox")->widget();
@@ -295,6 +301,7 @@ TEST_F(ManyButtonsTest, OnlyTheHeadersThatShowHaveWidgetsAndDropsFindTheGroupOfA
 TEST_F(ManyButtonsTest, ADropFindsTheGroupWhoseHeaderIsScrolledAway) {
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     Bar(main)->setValue(Bar(main)->maximum() * 3 / 4);

@@ -45,6 +45,7 @@ TEST_F(MainWindowTest, CancellingAMoveRestoresEveryPlaceAndTheBottomBar) {
           "b1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     const auto before = Places(main);
@@ -94,6 +95,7 @@ TEST_F(MainWindowTest, DroppingTheOnlyButtonOfAGroupIntoAnotherSavesItThereAndDr
     Write("Buttons.cfg", "a1||Folder||/a||0||A||\r\nb1||Folder||/b||0||B||\r\nb2||Folder||/b||0||B||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
 
@@ -133,6 +135,7 @@ TEST_F(MainWindowTest, MoveModeHidesTheUpdateNoticeAndBringsItBack) {
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     auto* notice = main.findChild<QWidget*>("lblUpdate1");
@@ -154,6 +157,7 @@ TEST_F(MainWindowTest, AFreshLayoutDuringAMoveEndsItFirst) {
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     main.popButtonPopup(0);
@@ -175,6 +179,7 @@ TEST_F(MainWindowTest, AListReadAgainDuringAMoveEndsItAndMovesNothing) {
     Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
     store.Load();
     TfrmMain main(store, screen, messages);
+    StopStartupTick(main);
     main.DisplayButtons(false);
     main.show();
     main.popButtonPopup(0);
