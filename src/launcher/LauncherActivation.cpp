@@ -15,8 +15,9 @@ TLauncherActivation::TLauncherActivation(QWidget& launcher) : QObject(&launcher)
     launcher_.installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         // A dialog of ours active over the launcher counts as the launcher.
+        // Losing it hides the launcher in any phase (TfrmMain), unless an
+        // editing dialog is open.
         if (state == Qt::ApplicationActive && launcher_.isVisible()) Step(TShowingEvent::Activated);
-        if (state == Qt::ApplicationInactive) Step(TShowingEvent::Deactivated);
     });
     windowManager_ = std::make_unique<platform::WindowManagerEvents>(
         [this](platform::WindowHandle active) { ActiveWindowChanged(active); }, [this] { Q_EMIT DesktopChanged(); });

@@ -24,7 +24,6 @@ TShowingStep NextShowingStep(TShowingPhase phase, TShowingEvent event, bool cove
         case E::WaitOver:
             if (phase == P::Unfocused) return Stay(phase);
             return covered ? TakeBack() : Stay(P::Unfocused);
-        case E::Deactivated:
         case E::OtherWindowActive:
         case E::TabAskedAgain:
             return TakeBack();

@@ -16,7 +16,6 @@ enum class TShowingPhase {
 enum class TShowingEvent {
     Shown,              // the launcher was shown
     Activated,          // the launcher, or a window of ours over it, became active
-    Deactivated,        // this program lost the activation
     OtherWindowActive,  // the window manager made another program's window active
     TabAskedAgain,      // the tab was clicked while the launcher shows
     WaitOver,           // the window manager had its time to activate the launcher

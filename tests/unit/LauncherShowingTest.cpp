@@ -32,8 +32,8 @@ struct TScreenModel {
 };
 
 const char* Name(E e) {
-    static const char* const names[] = {"Shown",         "Activated", "Deactivated", "OtherWindowActive",
-                                        "TabAskedAgain", "WaitOver",  "Hidden"};
+    static const char* const names[] = {"Shown", "Activated", "OtherWindowActive", "TabAskedAgain", "WaitOver",
+                                        "Hidden"};
     return names[int(e)];
 }
 
@@ -84,7 +84,7 @@ TEST(LauncherShowing, NoOrderOfEventsLeavesNeitherTabNorActiveLauncher) {
         TScreenModel model;
         std::string trail;
         for (int i = 0; i < 30; ++i) {
-            E e = E(random() % 7);
+            E e = E(random() % 6);
             // The launcher's own events come only while it shows.
             if (!model.launcher && e != E::Shown) e = E::Shown;
             const bool covered = random() % 2;
@@ -94,8 +94,9 @@ TEST(LauncherShowing, NoOrderOfEventsLeavesNeitherTabNorActiveLauncher) {
             ASSERT_TRUE(model.tab || (model.launcher && model.phase == P::Active))
                 << "seed " << seed + run << ": " << trail;
             ASSERT_EQ(model.phase == P::Hidden, !model.launcher) << "seed " << seed + run << ": " << trail;
-            if (before == P::Waiting && e == E::WaitOver && covered)
+            if (before == P::Waiting && e == E::WaitOver && covered) {
                 ASSERT_FALSE(model.launcher) << "seed " << seed + run << ": " << trail;
+            }
         }
     }
 }

@@ -167,6 +167,7 @@ TEST_F(MainWindowTest, AChangeMadeElsewhereThatEndsAMoveIsSaid) {
         store.Load();
         messages.warnings.clear();
         TfrmMain main(store, screen, messages);
+        main.DisplayButtons(false);
         main.DisplayTabrino();
         main.popButtonPopup(1);
         main.miMoveButtonClick();

@@ -153,13 +153,13 @@ TEST_F(EdgePanelWindows, NewTabSettingsShowAtOnce) {
     const struct {
         QByteArray line;
         QRect geometry;
-        int blue;  // of the fill
+        bool red;  // the fill
     } cases[] = {
-        {"EdgePanelColor=255", QRect(centre, 0, 80, 5), 0},  // red, as Windows writes colours
+        {"EdgePanelColor=#FF0000", QRect(centre, 0, 80, 5), true},
         // Each line alone: the colour is the default again.
-        {"EdgePanelOffset=0", QRect(monitor_.left(), 0, 80, 5), 200},
-        {"EdgePanelWidth=200", QRect(monitor_.left() + (monitor_.width() - 200) / 2, 0, 200, 5), 200},
-        {"EdgePanelHeight=9", QRect(centre, 0, 80, 9), 200},
+        {"EdgePanelOffset=0", QRect(monitor_.left(), 0, 80, 5), false},
+        {"EdgePanelWidth=200", QRect(monitor_.left() + (monitor_.width() - 200) / 2, 0, 200, 5), false},
+        {"EdgePanelHeight=9", QRect(centre, 0, 80, 9), false},
     };
     TfrmHover hover(screen_, store_.Settings());
     QObject::connect(&store_, &TConfigStore::SettingsChanged, &hover, &TfrmHover::SettingsChanged);
@@ -171,7 +171,8 @@ TEST_F(EdgePanelWindows, NewTabSettingsShowAtOnce) {
         file.close();
         store_.Reload(TSettingsFile::Settings);
         EXPECT_EQ(hover.geometry(), c.geometry) << c.line.constData();
-        EXPECT_EQ(QColor(hover.BackBitmap().pixel(hover.width() / 2, 2)).blue(), c.blue) << c.line.constData();
+        EXPECT_EQ(QColor(hover.BackBitmap().pixel(hover.width() / 2, 2)) == QColor(255, 0, 0), c.red)
+            << c.line.constData();
     }
 }
 

@@ -272,8 +272,9 @@ TEST_F(MainWindowTest, AMonitorChangedWhileTheLauncherShowsFitsItToTheNewMonitor
     const TOffscreenMonitorsRestored restored;
     for (const Case& c : cases) {
         QCursor::setPos(1000, 300);
-        ASSERT_TRUE(SetOffscreenMonitors({first, second})) << "the offscreen platform takes monitors";
         TfrmMain main(store, screen, messages);
+        main.DisplayButtons(false);
+        ASSERT_TRUE(SetOffscreenMonitors({first, second})) << "the offscreen platform takes monitors";
         main.DisplayTabrino();
         ASSERT_TRUE(main.isVisible());
         ASSERT_EQ(main.height(), 700) << "the list is longer than the monitor";

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 
 // Xlib's macros (None, Bool, Status…) must come after every Qt header.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace platform {
@@ -23,7 +22,7 @@ WindowHandle ActiveWindow(Display* display, Atom property) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     WindowHandle active = 0;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, XA_WINDOW, &type, &format,
+    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1, False, AnyPropertyType, &type, &format,
                            &count, &after, &data) == Success &&
         data && format == 32 && count == 1)
         active = WindowHandle(*reinterpret_cast<unsigned long*>(data));
