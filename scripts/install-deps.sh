@@ -29,6 +29,12 @@ test_packages=(
   trayer
   # tests: a window manager with a taskbar beside openbox
   icewm
+  # tests: a window manager that keeps the launcher under a fullscreen
+  # window and does not activate it
+  fluxbox
+  # tests: Qt's platform headers, to add, remove and resize the offscreen
+  # platform's monitors while a widget test runs
+  qt6-base-private-dev
   # tests: a private message bus standing in for the system bus
   dbus-daemon
   # tests: the program as a screen reader sees it (the accessibility bus

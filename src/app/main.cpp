@@ -73,9 +73,7 @@ int main(int argc, char** argv) {
         TfrmMain frmMain(store, screen, messages);
         TfrmHover frmHover(screen, store.Settings());
         frmMain.SetEdgePanel(&frmHover);
-        QObject::connect(&frmHover, &TfrmHover::ShowRequested, &frmMain, [&frmMain] {
-            if (!frmMain.isVisible()) frmMain.DisplayTabrino();
-        });
+        QObject::connect(&frmHover, &TfrmHover::ShowRequested, &frmMain, &TfrmMain::TabClicked);
         QObject::connect(&store, &TConfigStore::SettingsChanged, &frmHover, &TfrmHover::SettingsChanged);
         // An editing dialog's OK shows the launcher, which lays itself out
         // on the store's signals; turning to another program closes the

@@ -34,6 +34,8 @@ TButtonList ButtonsOfBytes(const QByteArray& bytes, const QString& groups) {
 
 }  // namespace
 
+QString ChangedElsewhereMessage() { return Translated(kChangedElsewhere); }
+
 TConfigStore::TConfigStore(IMessages& messages) : messages_(messages) {}
 
 TConfigStore::~TConfigStore() = default;
@@ -101,7 +103,7 @@ bool TConfigStore::Change(const TButtonChange& change, const QString& groups) {
     // button is then found by its fields, as on a file changed meanwhile.
     const bool indicesHold = IndicesHold(list, change);
     if (!ApplyButtonChange(list, change, indicesHold)) {
-        if (!indicesHold) messages_.ShowWarning(Translated(kChangedElsewhere));
+        if (!indicesHold) messages_.ShowWarning(ChangedElsewhereMessage());
         return false;
     }
     QByteArray expected = knownButtons_;
@@ -125,7 +127,7 @@ bool TConfigStore::Change(const TButtonChange& change, const QString& groups) {
             // What the change was meant for is gone: the file's list shows.
             config_.ButtonList = std::move(fresh->first);
             Known(TSettingsFile::Buttons, expected);
-            messages_.ShowWarning(Translated(kChangedElsewhere));
+            messages_.ShowWarning(ChangedElsewhereMessage());
             Q_EMIT ButtonsChanged();
             return false;
         }

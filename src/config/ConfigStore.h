@@ -24,6 +24,10 @@
 class IMessages;
 class TSettingsFolderWatcher;
 
+// The warning shown when a change made here meets a change made elsewhere
+// (another computer or program) that took away what it was meant for.
+QString ChangedElsewhereMessage();
+
 class TConfigStore : public QObject {
     Q_OBJECT
 public:

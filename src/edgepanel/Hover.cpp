@@ -39,7 +39,6 @@ QRect TfrmHover::MonitorRect() const {
 
 void TfrmHover::RepaintEdgePanel() {
     drawnTaskbar_ = screen_.TaskbarPosition();
-    drawnColor_ = settings_.EdgePanelColor;
     const QSize size = EdgePanelSize(settings_.EdgePanelWidth, settings_.EdgePanelHeight, MonitorRect().size());
     DrawEdgePanelImage(backBitmap_, size.width(), size.height(), settings_.EdgePanelColor, TransparentColor,
                        settings_.EdgePanelOffset, drawnTaskbar_);
@@ -67,7 +66,10 @@ void TfrmHover::ResumeRepaint() {
 }
 
 void TfrmHover::SettingsChanged() {
-    if (settings_.EdgePanelColor != drawnColor_) RepaintEdgePanel();
+    // Colour, size and offset may all have changed, here or elsewhere: the
+    // tab is drawn and placed again now, not at its next showing.
+    RepaintEdgePanel();
+    if (isVisible()) PositionOnScreen();
 }
 
 void TfrmHover::AboutClosed() {

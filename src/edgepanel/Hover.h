@@ -36,7 +36,7 @@ public Q_SLOTS:
     // After the machine wakes: a resume can leave the window without its
     // picture.
     void ResumeRepaint();
-    // New settings: a new colour shows at once.
+    // New settings: a new colour, size or place shows at once.
     void SettingsChanged();
     // The About dialog closed: a window laid over the panel meanwhile, which
     // it was not raised over then, goes under it now.
@@ -68,7 +68,6 @@ private:
     QImage backBitmap_;
     // What the picture was drawn for.
     platform::TTaskbarPosition drawnTaskbar_ = platform::ttpBottomOrSide;
-    TColor drawnColor_ = 0;
     std::unique_ptr<platform::StayOnTop> stayOnTop_;
     QPointer<QWidget> about_;
 };

@@ -8,6 +8,8 @@
 #include "launcher/ButtonGrid.h"
 #include "launcher/ButtonMenu.h"
 #include "launcher/ButtonScrollBox.h"
+#include "launcher/LauncherActivation.h"
+#include "launcher/MonitorFollower.h"
 #include "launcher/MoveMode.h"
 #include "launcher/ShowAnimation.h"
 #include "launcher/TargetOpening.h"
@@ -17,9 +19,7 @@
 #include "layout/ButtonLayout.h"
 #include "layout/Placement.h"
 #include "platform/desktop.h"
-#include "platform/foreground.h"
 #include "platform/icons.h"
-#include "platform/mouse_hook.h"
 #include "platform/power.h"
 #include "platform/taskbar.h"
 #include "ui/Fonts.h"
@@ -110,13 +110,17 @@ TfrmMain::TfrmMain(TConfigStore& store, TScreenContext& screen, IMessages& messa
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationInactive) ApplicationEventsDeactivate();
     });
-    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
-        WatchScreen(screen);
-        ScreensChanged();
+    activation_ = new TLauncherActivation(*this);
+    connect(activation_, &TLauncherActivation::HideTab, this, [this] {
+        if (hover_) hover_->hide();
     });
-    connect(qApp, &QGuiApplication::screenRemoved, this, &TfrmMain::ScreensChanged);
-    for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
-    mouseLogger_ = std::make_unique<platform::MouseHook>([this](int x, int y) { MouseLoggerMouseMove(QPoint(x, y)); });
+    connect(activation_, &TLauncherActivation::HideLauncher, this, &TfrmMain::HideTabrino);
+    // Some window managers (muffin) leave the tab undrawn on another desktop.
+    connect(activation_, &TLauncherActivation::DesktopChanged, this, [this] {
+        if (hover_) hover_->ResumeRepaint();
+    });
+    monitors_ = new TMonitorFollower(screen_, this);
+    connect(monitors_, &TMonitorFollower::MonitorChanged, this, &TfrmMain::MonitorChanged);
     platform::ListenForPowerEvents([this] {
         if (hover_) hover_->ResumeRepaint();
     });
@@ -143,13 +147,19 @@ TfrmMain::~TfrmMain() {
     // The version check ends first, before anything it could report to.
     delete updateNotice_;
     platform::StopPowerEvents();
-    mouseLogger_.reset();
     FreeBalloon();
     // No icon is read while the window goes.
     grid_->SetIconFetcher(nullptr);
 }
 
 void TfrmMain::SetEdgePanel(TfrmHover* hover) { hover_ = hover; }
+
+void TfrmMain::TabClicked() {
+    if (!isVisible())
+        DisplayTabrino();
+    else
+        activation_->TabAskedAgain();
+}
 
 void TfrmMain::miSettingsClick() {
     if (config_.SettingsReadOnly()) {
@@ -160,12 +170,11 @@ void TfrmMain::miSettingsClick() {
 }
 
 void TfrmMain::tmrStartupTimer() {
-    SetMouseLoggerActive(true);
-    MouseLoggerMouseMove(QCursor::pos());
-    oldPixelsPerInch_ = screen_.PixelsPerInch();
     // The buttons and their icons wait for the first showing: until the
     // user opens the launcher they would only cost time and memory.
     layoutDue_ = true;
+    monitors_->FollowPointer(true);
+    monitors_->PointerAt(QCursor::pos());
     HideTabrino();
     if (config_.Settings.FirstRun && hover_) {
         balloon_ = new TfrmBalloon(this, *hover_, screen_.TaskbarPosition(), screen_.PixelsPerInch());
@@ -178,24 +187,22 @@ void TfrmMain::tmrStartupTimer() {
     Q_EMIT StartupFinished();
 }
 
-void TfrmMain::MouseLoggerMouseMove(const QPoint& point) {
-    const bool otherMonitor = screen_.MoveTo(point);
-    const QRect quiet = screen_.QuietArea(point);
-    mouseLogger_->SetQuietArea({quiet.left(), quiet.top(), quiet.right(), quiet.bottom()});
-    if (!otherMonitor) return;
-    FreeBalloon();
+void TfrmMain::MonitorChanged(const TMonitorResponse& response) {
+    if (response.PlaceTab) FreeBalloon();
+    // A panel that moved to or from the top edge moves the tab along.
     screen_.DetectTaskbarPosition();
     if (hover_) hover_->PositionOnScreen();
-    if (isVisible()) return;
-    const int ppi = screen_.PixelsPerInch();
-    if (ppi == oldPixelsPerInch_) {
-        // Fits the height to the new work area, as a full layout that is
-        // due anyway will.
-        if (!layoutDue_) DisplayButtons(false);
-    } else {
-        layoutDue_ = true;
-        oldPixelsPerInch_ = ppi;
+    // A full layout that is due anyway fits the new work area too.
+    if (response.Rescale) layoutDue_ = true;
+    if (response.Refit && !layoutDue_) {
+        if (isVisible())
+            layoutDue_ = true;
+        else
+            DisplayButtons(false);
     }
+    // A launcher that shows is laid out and placed again at once, so that
+    // nothing of it is left off the monitor.
+    if (isVisible()) DisplayTabrino();
 }
 
 int TfrmMain::ScrollBarWidth() const { return scrollBox_->verticalScrollBar()->sizeHint().width(); }
@@ -231,7 +238,7 @@ void TfrmMain::DisplayButtons(bool GetIcons) {
     PlaceGrid(layout);
 
     if (started_ && monitor) {
-        const QRect area = monitor->geometry();
+        const QRect area = monitor->availableGeometry();
         move(area.left() + RoundHalfEven(area.width() / 2.0 - actualFormWidth_ / 2.0),
              LauncherTop(screen_.TaskbarPosition(), area, height()));
     }
@@ -302,19 +309,22 @@ void TfrmMain::DisplayTabrino() {
     PlaceWindow();
     scrollBox_->verticalScrollBar()->setValue(0);
     setFocus();
-    // The foreground is taken once the whole window shows: its last resort
-    // clicks the window's corner, which must then be on screen.
-    ShowAnimated(this, config_.Settings.DisplayAnimation, screen_.TaskbarPosition(), [this] {
-        if (isVisible()) platform::TakeForeground(winId());
-    });
-    if (hover_) hover_->hide();
-    SetMouseLoggerActive(false);
+    // The tab stays until the launcher is active: a window manager may
+    // keep it from the user. The foreground is taken once the whole window
+    // shows: its last resort clicks the window's corner, which must then be
+    // on screen.
+    activation_->Shown();
+    ShowAnimated(this, config_.Settings.DisplayAnimation, screen_.TaskbarPosition(),
+                 [this] { activation_->TakeForeground(); });
+    monitors_->FollowPointer(false);
 }
 
 void TfrmMain::PlaceWindow() {
-    const QRect monitor = screen_.CurrentMonitor()->geometry();
-    move(LauncherLeft(config_.Settings.EdgePanelOffset, monitor, actualFormWidth_),
-         LauncherTop(screen_.TaskbarPosition(), monitor, height()));
+    // Inside the work area, where the window manager reports one: a panel
+    // or dock along the edge would cover the launcher's bottom bar.
+    const QRect area = screen_.CurrentMonitor()->availableGeometry();
+    move(LauncherLeft(config_.Settings.EdgePanelOffset, area, actualFormWidth_),
+         LauncherTop(screen_.TaskbarPosition(), area, height()));
 }
 
 void TfrmMain::FollowSelection() {
@@ -329,35 +339,48 @@ void TfrmMain::ButtonsChanged() {
     // Only a change made elsewhere comes during a move (a move's own comes
     // after it): the places and the index being moved belong to the old
     // list, so the move ends.
+    const bool moving = moveMode_->Active();
     moveMode_->Leave();
     FollowSelection();
     // A full layout that is due anyway comes at the next showing; otherwise
     // the existing headers and buttons move to their new places now.
-    if (layoutDue_) return;
-    ArrangeButtons();
-    if (isVisible() && screen_.CurrentMonitor()) PlaceWindow();
-    TraceLayout(store_.Buttons().size());
+    if (!layoutDue_) {
+        ArrangeButtons();
+        if (isVisible() && screen_.CurrentMonitor()) PlaceWindow();
+        TraceLayout(store_.Buttons().size());
+    }
+    if (moving) MoveEndedElsewhere();
 }
 
 void TfrmMain::SettingsChanged() {
     // Sizes, fonts and the skin may all have changed: a fresh layout, shown
     // again at once when the launcher shows.
+    const bool moving = moveMode_->Active();
     FollowSelection();
     layoutDue_ = true;
-    if (!isVisible()) return;
-    DisplayTabrino();
-    TraceLayout(store_.Buttons().size());
+    if (isVisible()) {
+        DisplayTabrino();
+        TraceLayout(store_.Buttons().size());
+    }
+    if (moving) MoveEndedElsewhere();
+}
+
+void TfrmMain::MoveEndedElsewhere() {
+    // Said, so that the click meant for the drop does not open the button
+    // that now stands under the pointer.
+    messages_.ShowWarning(ChangedElsewhereMessage());
 }
 
 void TfrmMain::HideTabrino() {
     moveMode_->Leave();
+    activation_->Hidden();
     hide();
     if (hover_ && !hover_->isVisible()) {
         // The taskbar may have moved while the launcher showed.
         screen_.DetectTaskbarPosition();
         hover_->show();
     }
-    SetMouseLoggerActive(true);
+    monitors_->FollowPointer(true);
     ReleaseCachedPixmaps();
 }
 
@@ -366,11 +389,6 @@ void TfrmMain::ReleaseCachedPixmaps() {
     // cache that a 30 s timer empties: the only wake-up an idle program
     // would have, and memory nothing needs while the launcher is hidden.
     QPixmapCache::clear();
-}
-
-void TfrmMain::SetMouseLoggerActive(bool active) {
-    mouseLoggerWanted_ = active;
-    mouseLogger_->SetActive(active && QGuiApplication::screens().size() > 1);
 }
 
 void TfrmMain::ApplicationEventsDeactivate() {
@@ -385,20 +403,6 @@ void TfrmMain::ApplicationEventsDeactivate() {
 void TfrmMain::FreeBalloon() {
     delete balloon_.data();
     balloon_ = nullptr;
-}
-
-void TfrmMain::WatchScreen(QScreen* screen) {
-    // A monitor that changes its resolution or place stays the same screen.
-    connect(screen, &QScreen::geometryChanged, this, &TfrmMain::ScreensChanged);
-}
-
-void TfrmMain::ScreensChanged() {
-    // A monitor came or went: place everything again on the monitor under
-    // the pointer, so that nothing is left off-screen.
-    screen_.Forget();
-    SetMouseLoggerActive(mouseLoggerWanted_);
-    MouseLoggerMouseMove(QCursor::pos());
-    if (isVisible()) DisplayTabrino();
 }
 
 void TfrmMain::LauncherButtonClick(int index) {

@@ -15,7 +15,6 @@
 #include <optional>
 
 class IMessages;
-class QScreen;
 class QTimer;
 class QToolButton;
 class TBottomBar;
@@ -25,13 +24,12 @@ class TButtonScrollBox;
 class TfraGroupHeader;
 class TfrmBalloon;
 class TfrmHover;
+class TLauncherActivation;
+class TMonitorFollower;
 class TMoveMode;
+struct TMonitorResponse;
 class TTrayIcon;
 class TUpdateNotice;
-
-namespace platform {
-class MouseHook;
-}
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -54,9 +52,9 @@ public:
 
     void DisplayTabrino();
     void HideTabrino();
-
-    // The pointer moved to a screen point (from the global pointer hook).
-    void MouseLoggerMouseMove(const QPoint& point);
+    // The tab was clicked or pointed at: shows the launcher; while it shows
+    // without being active, hides it again.
+    void TabClicked();
 
     // The header of a group while it has a widget (it shows), or nullptr.
     TfraGroupHeader* FindGroupHeader(const QString& group) const;
@@ -118,12 +116,8 @@ private:
     void miSettingsClick();
     void ApplicationEventsDeactivate();
     void FreeBalloon();
-    void ScreensChanged();
-    void WatchScreen(QScreen* screen);
-    // Switches the mouse hook on while the launcher is hidden. It serves
-    // only to see the pointer enter another monitor, so with one monitor it
-    // stays off and costs nothing.
-    void SetMouseLoggerActive(bool active);
+    // The monitor under the pointer changed, or the monitors did.
+    void MonitorChanged(const TMonitorResponse& response);
     void ReleaseCachedPixmaps();
     int ScrollBarWidth() const;
     // The places of the headers and buttons, with headers of that height.
@@ -140,6 +134,8 @@ private:
     void ButtonsChanged();
     void SettingsChanged();
     void FollowSelection();
+    // A change made elsewhere ended a move.
+    void MoveEndedElsewhere();
     // Puts the window where a showing puts it.
     void PlaceWindow();
 
@@ -163,8 +159,8 @@ private:
     TTrayIcon* trayIcon_ = nullptr;
     QTimer* tmrStartup_ = nullptr;
     QPointer<TfrmBalloon> balloon_;
-    std::unique_ptr<platform::MouseHook> mouseLogger_;
-    bool mouseLoggerWanted_ = false;
+    TMonitorFollower* monitors_ = nullptr;
+    TLauncherActivation* activation_ = nullptr;
     QPointer<TfrmHover> hover_;  // gone before the launcher at the end
     std::vector<QPointer<QWidget>> editingDialogs_;
     // Lay the buttons out afresh before the next showing.
@@ -172,7 +168,6 @@ private:
     bool started_ = false;
     int maxScreenHeight_ = 0;
     int maxScreenWidth_ = 0;
-    int oldPixelsPerInch_ = 96;
     int actualFormWidth_ = 0;
     // Where the window was put for its showing, and whether a window
     // manager that placed it elsewhere is still to be corrected.

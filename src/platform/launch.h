@@ -12,7 +12,9 @@ struct LaunchTarget {
     Text Location;
     // Files only: the parameters (ignored when started as administrator),
     // whether to ask for raised rights, and the working folder (the
-    // location's folder).
+    // location's folder). On Linux a program (an executable or a desktop
+    // entry without a Path of its own) starts in the home folder instead,
+    // as the desktop's launchers start it.
     Text Parameters;
     bool RunAsAdmin = false;
     Text WorkingFolder;

@@ -12,13 +12,7 @@ QScreen* TScreenContext::MonitorOrPrimary() const {
     return monitor_ ? monitor_ : QGuiApplication::primaryScreen();
 }
 
-bool TScreenContext::MoveTo(const QPoint& point) {
-    monitor_ = ScreenNearest(point);
-    const int number = int(QGuiApplication::screens().indexOf(monitor_));
-    if (number == monitorNumber_) return false;
-    monitorNumber_ = number;
-    return true;
-}
+void TScreenContext::MoveTo(const QPoint& point) { monitor_ = ScreenNearest(point); }
 
 QRect TScreenContext::QuietArea(const QPoint& point) const {
     if (!monitor_ || !monitor_->geometry().contains(point)) return {};

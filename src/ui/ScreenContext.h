@@ -23,15 +23,12 @@ public:
     platform::TTaskbarPosition TaskbarPosition() const { return taskbar_; }
 
     // Writers.
-    // Takes the monitor nearest the point; true when it is another monitor
-    // than the one last taken (always after Forget).
-    bool MoveTo(const QPoint& point);
+    // Takes the monitor nearest the point.
+    void MoveTo(const QPoint& point);
     // Where the pointer can go without MoveTo taking another monitor: the
     // current monitor, unless another one overlaps it; empty when the point
     // is not on it.
     QRect QuietArea(const QPoint& point) const;
-    // The monitors changed: the next MoveTo counts as a move.
-    void Forget() { monitorNumber_ = -1; }
     void DetectTaskbarPosition();
 
     // The dpi of a monitor, as the layout scales by it; 96 without one.
@@ -41,6 +38,5 @@ public:
 
 private:
     QScreen* monitor_ = nullptr;
-    int monitorNumber_ = -1;
     platform::TTaskbarPosition taskbar_ = platform::ttpBottomOrSide;
 };

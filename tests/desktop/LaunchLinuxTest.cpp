@@ -37,6 +37,9 @@ void WriteFile(const QString& path, const QByteArray& bytes, bool executable = f
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
+// The test user's home folder, as a started program's pwd -P shows it.
+QString Home() { return QFileInfo(QDir::homePath()).canonicalFilePath(); }
+
 // Lines of a file that a started program writes, once it is complete.
 QStringList WaitForLines(const QString& path, qsizetype count) {
     const QDeadlineTimer deadline(10000);
@@ -119,7 +122,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LaunchLinux, ExecutableGetsItsParametersSplitAsACommandLineAndItsFolder) {
+TEST_F(LaunchLinux, ExecutableGetsItsParametersSplitAsACommandLineInTheHomeFolder) {
     QDir(dir.path()).mkpath("my tools");
     const QString folder = QFileInfo(dir.file("my tools")).canonicalFilePath();
     LaunchTarget target;
@@ -129,34 +132,43 @@ TEST_F(LaunchLinux, ExecutableGetsItsParametersSplitAsACommandLineAndItsFolder) 
     target.WorkingFolder = T(folder);
 
     EXPECT_TRUE(platform::OpenTarget(target));
-    EXPECT_EQ(WaitForLines(dir.file("args.txt"), 6), QStringList({folder, "-a", "b c", "d e", "f\"g", ""}));
+    EXPECT_EQ(WaitForLines(dir.file("args.txt"), 6), QStringList({Home(), "-a", "b c", "d e", "f\"g", ""}));
 }
 
-TEST_F(LaunchLinux, AnApplicationStartsInItsFolder) {
-    // A desktop entry runs through the desktop, in its Path; a program (as
-    // a drop on the launcher makes one) directly, in its own folder.
+TEST_F(LaunchLinux, AProgramStartsInTheHomeFolderAndAnEntryInItsOwnPath) {
+    // As the desktop's launchers start them: a desktop entry in its Path,
+    // else in the home folder; a program file (as a drop on the launcher
+    // makes one, or the "Files" button that falls back to /usr/bin/...) in
+    // the home folder, not in its own folder, which a file manager would show.
     QDir(dir.path()).mkpath("bin");
     const QString folder = QFileInfo(dir.path()).canonicalFilePath();
-    const QString script = ArgumentsScript(dir.file("app"), dir.file("entry.txt"));
+    const QString withPath = ArgumentsScript(dir.file("app"), dir.file("entry.txt"));
     WriteFile(dir.file("app.desktop"),
-              "[Desktop Entry]\nType=Application\nName=App\nExec=" + Native(script) + " %F\nPath=" + Native(folder) +
-                  "\n");
+              "[Desktop Entry]\nType=Application\nName=App\nExec=" + Native(withPath) + " %F\nPath=" +
+                  Native(folder) + "\n");
+    const QString withoutPath = ArgumentsScript(dir.file("bin/plain"), dir.file("plain.txt"));
+    WriteFile(dir.file("plain.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Plain\nExec=" + Native(withoutPath) + " %F\n");
     const struct {
+        TargetKind kind;
         QString location, out, folder;
     } cases[] = {
-        {dir.file("app.desktop"), dir.file("entry.txt"), folder},
-        {ArgumentsScript(folder + "/bin/tool", dir.file("tool.txt")), dir.file("tool.txt"), folder + "/bin"},
+        {TargetKind::App, dir.file("app.desktop"), dir.file("entry.txt"), folder},
+        {TargetKind::App, dir.file("plain.desktop"), dir.file("plain.txt"), Home()},
+        {TargetKind::App, ArgumentsScript(folder + "/bin/tool", dir.file("tool.txt")), dir.file("tool.txt"), Home()},
+        {TargetKind::File, ArgumentsScript(folder + "/bin/file", dir.file("file.txt")), dir.file("file.txt"), Home()},
     };
     for (const auto& c : cases) {
         LaunchTarget target;
-        target.Kind = TargetKind::App;
+        target.Kind = c.kind;
         target.Location = T(c.location);
+        target.WorkingFolder = T(QFileInfo(c.location).absolutePath());  // as a file button has it
         EXPECT_TRUE(platform::OpenTarget(target)) << c.location.toStdString();
         EXPECT_EQ(WaitForLines(c.out, 1), QStringList({c.folder})) << c.location.toStdString();
     }
 }
 
-TEST_F(LaunchLinux, AsAdministratorPkexecGetsTheProgramAloneInItsFolder) {
+TEST_F(LaunchLinux, AsAdministratorPkexecGetsTheProgramAloneInTheHomeFolder) {
     const QString folder = QFileInfo(dir.path()).canonicalFilePath();
     ArgumentsScript(dir.file("fake-bin/pkexec"), dir.file("pkexec.txt"));
     ScopedEnv path("PATH", Native(dir.file("fake-bin")) + ":" + qgetenv("PATH"));
@@ -168,7 +180,7 @@ TEST_F(LaunchLinux, AsAdministratorPkexecGetsTheProgramAloneInItsFolder) {
     target.WorkingFolder = T(folder);
 
     EXPECT_TRUE(platform::OpenTarget(target));
-    EXPECT_EQ(WaitForLines(dir.file("pkexec.txt"), 3), QStringList({folder, "--keep-cwd", folder + "/tool"}));
+    EXPECT_EQ(WaitForLines(dir.file("pkexec.txt"), 3), QStringList({Home(), "--keep-cwd", folder + "/tool"}));
 }
 
 TEST_F(LaunchLinux, DocumentsFoldersAndWebAddressesGoToTheDefaultHandler) {

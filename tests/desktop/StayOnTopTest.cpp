@@ -116,6 +116,10 @@ TEST_F(StayOnTopUnderX, NotRaisedOverAnotherProgramsOverrideRedirectWindow) {
     LayTheCoverOverTheTab();
     RunFor(500);
     EXPECT_TRUE(IsAbove(locker, tab.winId()));
+    // Unlocked, the window laid over the tab meanwhile goes under it.
+    XUnmapWindow(display, locker);
+    XSync(display, False);
+    EXPECT_TRUE(RunUntil([&] { return IsAbove(tab.winId(), cover.winId()); }));
     XDestroyWindow(display, locker);
     XCloseDisplay(display);
 }

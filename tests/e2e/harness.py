@@ -157,6 +157,28 @@ class TabrinoTestCase(unittest.TestCase):
                     values[key] = int(line.split(":")[1])
         return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
 
+    def stacking(self):
+        """The root's children that show, bottom first, as numbers: the top-level windows (or their managers'
+        frames) in the order the server stacks them."""
+        out = self.run_tool("xwininfo", "-root", "-children").stdout
+        order = [int(line.split()[0], 16) for line in out.splitlines() if line.strip().startswith("0x")]
+        return list(reversed(order))
+
+    def top_level(self, window):
+        """The root's child that holds a window: the window itself, or its manager's frame."""
+        window = int(window)
+        while True:
+            out = self.run_tool("xwininfo", "-children", "-id", str(window)).stdout
+            parent = next((line.split()[2] for line in out.splitlines() if "Parent window id:" in line), None)
+            if parent is None or "(the root window)" in out.split("Parent window id:")[1].splitlines()[0]:
+                return window
+            window = int(parent, 16)
+
+    def is_above(self, upper, lower):
+        """Whether window `upper` is stacked over window `lower`."""
+        order = self.stacking()
+        return order.index(self.top_level(upper)) > order.index(self.top_level(lower))
+
     def write_settings_files(self, settings, buttons):
         """Settings.cfg and Buttons.cfg of a program that ran before, byte for byte."""
         os.makedirs(self.settings_folder, exist_ok=True)

@@ -104,6 +104,22 @@ class EditButtonDialog(TabrinoTestCase):
         self.assertTrue(wait_until(self.edge_panel, 5))
         self.assertEqual(self.buttons_file(), before)
 
+    def test_settings_changed_elsewhere_lay_the_launcher_out_under_the_open_dialog(self):
+        dialog, _, _ = self.open_add()
+        launcher = self.launcher()[0]
+        self.assertTrue(self.is_above(dialog, launcher))
+        width = self.geometry(launcher)[2]
+        with open(os.path.join(self.settings_folder, "Settings.cfg"), "w", newline="") as f:
+            f.write("DisplayAnimation=None\r\nColCount=2\r\n")
+        relaid = lambda: self.launcher() and self.geometry(self.launcher()[0])[2] < width
+        self.assertTrue(wait_until(relaid, 10), "the launcher takes the new settings at once")
+        self.screenshot(os.path.join(self.root, "dialog-over-relaid-launcher.png"))
+        self.assertTrue(self.visible_windows("Add Button"), "the dialog stays open")
+        self.assertTrue(wait_until(lambda: self.is_above(dialog, self.launcher()[0]), 2),
+                        "the dialog stays over the launcher")
+        self.assertEqual(self.run_tool("xdotool", "getwindowfocus").stdout.strip(), dialog,
+                         "the dialog keeps the keyboard")
+
 
 if __name__ == "__main__":
     unittest.main()

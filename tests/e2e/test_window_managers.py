@@ -6,7 +6,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from harness import TabrinoTestCase, wait_until  # noqa: E402
+from harness import TabrinoTestCase, stop_process, wait_until  # noqa: E402
 
 FULLSCREEN_WINDOW = os.environ.get("TABRINO_FULLSCREEN_WINDOW", "")
 FULLSCREEN_COLOUR = (200, 0, 0)
@@ -19,6 +19,8 @@ class UnderAWindowManager:
     """The cases, for each manager below."""
 
     window_manager = None
+    # Whether the manager shows and activates a window over another program's fullscreen window.
+    launcher_over_fullscreen = True
 
     def setUp(self):
         super().setUp()
@@ -77,6 +79,8 @@ class UnderAWindowManager:
         self.assert_in_no_taskbar(launcher[0], "the launcher shown again")
 
     def test_the_tab_stays_above_a_fullscreen_window_and_opens_the_launcher_over_it(self):
+        """Over another program's fullscreen window the launcher shows, active, as the tab does; a manager that
+        keeps it under that window gets it back hidden, with the tab still there: never neither."""
         self.write_settings_files("DisplayAnimation=None\r\n", "Home||Folder||{}||0||My Applications||\r\n".format(
             self.env["HOME"]))
         self.start()
@@ -89,13 +93,38 @@ class UnderAWindowManager:
         self.screenshot(os.path.join(self.root, "fullscreen.png"))
 
         x, y, w, h = PANEL
+        for attempt in range(2):
+            self.click(x + w // 2, y + h // 2)
+            if self.launcher_over_fullscreen:
+                launcher = wait_until(self.launcher, 5)
+                self.assertTrue(launcher, "a click on the tab shows the launcher")
+                lx, ly, lw, lh = self.geometry(launcher[0])
+                self.assertTrue(wait_until(lambda: self.grab().pixel(lx + lw // 2, ly + lh // 2) != FULLSCREEN_COLOUR,
+                                           5), "the launcher shows over the fullscreen window")
+                self.assertTrue(wait_until(lambda: not self.edge_panel(), 5), "the tab goes once it is active")
+                self.screenshot(os.path.join(self.root, "fullscreen-launcher.png"))
+                self.key("Escape")
+            else:
+                # Kept under the fullscreen window and never activated: taken back.
+                self.assertTrue(wait_until(lambda: not self.launcher(), 5), "the unseen launcher is hidden again")
+                self.screenshot(os.path.join(self.root, f"fullscreen-taken-back-{attempt}.png"))
+            self.assertTrue(wait_until(self.edge_panel, 5), "the tab stays or comes back")
+            self.assertTrue(wait_until(self.default_panel_shows_whole, 5), "the tab shows over the fullscreen window")
+
+        # The fullscreen window gone, the launcher shows and a click on another window hides it.
+        stop_process(player)
         self.click(x + w // 2, y + h // 2)
-        launcher = wait_until(self.launcher, 5)
-        self.assertTrue(launcher, "a click on the tab shows the launcher")
-        lx, ly, lw, lh = self.geometry(launcher[0])
-        self.assertTrue(wait_until(lambda: self.grab().pixel(lx + lw // 2, ly + lh // 2) != FULLSCREEN_COLOUR, 5),
-                        "the launcher shows over the fullscreen window")
-        self.screenshot(os.path.join(self.root, "fullscreen-launcher.png"))
+        self.assertTrue(wait_until(self.launcher, 5), "the launcher shows without the fullscreen window")
+        self.assertTrue(wait_until(lambda: not self.edge_panel(), 5))
+        other = subprocess.Popen(["xmessage", "-geometry", "+100+700", "-name", "other", "other program"],
+                                 env=self.env)
+        self.processes.append(other)
+        found = wait_until(lambda: self.visible_windows("other"), 5)
+        self.assertTrue(found)
+        ox, oy, ow, oh = self.geometry(found[0])
+        self.click(ox + ow // 2, oy + 5)
+        self.assertTrue(wait_until(lambda: not self.launcher(), 5), "a click on another window hides the launcher")
+        self.assertTrue(wait_until(self.edge_panel, 5))
 
     def panel_covered(self):
         screen = self.grab()
@@ -137,6 +166,12 @@ class Openbox(UnderAWindowManager, TabrinoTestCase):
 
 class IceWM(UnderAWindowManager, TabrinoTestCase):
     window_manager = ["icewm"]
+
+
+class Fluxbox(UnderAWindowManager, TabrinoTestCase):
+    """Keeps a window it maps under another program's fullscreen window, and does not activate it."""
+    window_manager = ["fluxbox"]
+    launcher_over_fullscreen = False
 
 
 if __name__ == "__main__":

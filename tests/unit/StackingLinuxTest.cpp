@@ -47,3 +47,33 @@ TEST(MayRaiseOver, OnlyOverWhatAWindowManagerStacks) {
 TEST(MayRaiseOver, WithoutAClientMaskOnlyTheWindowItselfIsOurs) {
     EXPECT_FALSE(MayRaiseOver({Tab(), Window(kOurMenu, 900, 0, 300, 300, true)}, kOurs, 0));
 }
+
+TEST(MayRaiseOver, TheHighestWindowThatHoldsItBackIsNamed) {
+    using platform::detail::HeldBackBy;
+    const TStackedWindow locker = Window(kOther, 0, 0, 1920, 1080, true);
+    const TStackedWindow menu = Window(kOther + 5, 950, 2, 200, 300, true);
+    const TStackedWindow managed = Window(kOther + 9, 0, 0, 1920, 1080, false);
+    EXPECT_EQ(HeldBackBy({Tab(), locker, managed, menu}, kOurs, kMask), kOther + 5);
+    EXPECT_EQ(HeldBackBy({Tab(), locker, managed}, kOurs, kMask), kOther);
+    EXPECT_EQ(HeldBackBy({locker, Tab(), managed}, kOurs, kMask), 0u);
+    EXPECT_EQ(HeldBackBy({locker, managed}, kOurs, kMask), 0u);
+}
+
+TEST(CoveredByAnother, AWindowOfAnotherProgramOverItsMiddle) {
+    using platform::detail::CoveredByAnother;
+    const TStackedWindow launcher{kOurs, 738, 0, 443, 300, true, false, false};
+    struct Case {
+        const char* what;
+        std::vector<TStackedWindow> stack;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"a fullscreen window over it", {launcher, Window(kOther, 0, 0, 1920, 1080, false)}, true},
+        {"a fullscreen window under it", {Window(kOther, 0, 0, 1920, 1080, false), launcher}, false},
+        {"a panel over its edge", {launcher, Window(kOther, 0, 280, 1920, 40, true)}, false},
+        {"a window that is not mapped", {launcher, Window(kOther, 0, 0, 1920, 1080, false, false)}, false},
+        {"our own tab over it", {launcher, Window(kOurMenu, 0, 0, 1920, 1080, true)}, false},
+        {"ours not in the stack", {Window(kOther, 0, 0, 1920, 1080, false)}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CoveredByAnother(c.stack, kOurs, kMask), c.covered) << c.what;
+}

@@ -155,3 +155,36 @@ TEST_F(MainWindowTest, EachWheelNotchOverTheScrollBoxScrollsOneLine) {
     turn(box->viewport(), QPoint(box->geometry().left(), inside.y()), -120);
     EXPECT_EQ(bar->value(), 2 * line);
 }
+
+// A change made elsewhere ends a move: said at once, so that the click meant
+// for the drop does not open the button that now stands under the pointer.
+TEST_F(MainWindowTest, AChangeMadeElsewhereThatEndsAMoveIsSaid) {
+    const struct {
+        TSettingsFile file;
+        QByteArray bytes;
+    } cases[] = {
+        {TSettingsFile::Buttons, "a||Folder||/a||0||G||\r\nc||Folder||/c||0||G||\r\n"},
+        {TSettingsFile::Settings, "Groups=\"G\"\r\nDisplayAnimation=None\r\nColCount=2\r\n"},
+    };
+    for (const auto& c : cases) {
+        Write("Settings.cfg", "Groups=\"G\"\r\nDisplayAnimation=None\r\n");
+        Write("Buttons.cfg", "a||Folder||/a||0||G||\r\nb||Folder||/b||0||G||\r\n");
+        store.Load();
+        messages.warnings.clear();
+        TfrmMain main(store, screen, messages);
+        main.DisplayButtons(false);
+        main.DisplayTabrino();
+        main.popButtonPopup(1);
+        main.miMoveButtonClick();
+        ASSERT_TRUE(main.Moving());
+        Write(SettingsFileName(c.file), c.bytes);
+        store.Reload(c.file);
+        EXPECT_FALSE(main.Moving()) << SettingsFileName(c.file).toStdString();
+        EXPECT_EQ(messages.warnings, QStringList{ChangedElsewhereMessage()}) << SettingsFileName(c.file).toStdString();
+        // Without a move, a change elsewhere goes unsaid.
+        messages.warnings.clear();
+        Write("Buttons.cfg", "a||Folder||/a||0||G||\r\n");
+        store.Reload(TSettingsFile::Buttons);
+        EXPECT_TRUE(messages.warnings.isEmpty());
+    }
+}

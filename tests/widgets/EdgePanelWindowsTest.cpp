@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -145,16 +146,34 @@ TEST_F(EdgePanelWindows, HiddenPanelDoesNotAskForTheLauncher) {
     EXPECT_EQ(requests, 0);
 }
 
-TEST_F(EdgePanelWindows, ANewColourRepaintsThePanelAtOnce) {
+// Changed here or in Settings.cfg elsewhere, the tab shows its new colour,
+// size and place at once, not at its next showing.
+TEST_F(EdgePanelWindows, NewTabSettingsShowAtOnce) {
+    const int centre = monitor_.left() + (monitor_.width() - 80) / 2;
+    const struct {
+        QByteArray line;
+        QRect geometry;
+        bool red;  // the fill
+    } cases[] = {
+        {"EdgePanelColor=#FF0000", QRect(centre, 0, 80, 5), true},
+        // Each line alone: the colour is the default again.
+        {"EdgePanelOffset=0", QRect(monitor_.left(), 0, 80, 5), false},
+        {"EdgePanelWidth=200", QRect(monitor_.left() + (monitor_.width() - 200) / 2, 0, 200, 5), false},
+        {"EdgePanelHeight=9", QRect(centre, 0, 80, 9), false},
+    };
     TfrmHover hover(screen_, store_.Settings());
-    hover.show();
-    const QRgb before = hover.BackBitmap().pixel(40, 2);
-    TSettings settings = store_.Settings();
-    settings.EdgePanelColor = 0x000000FF;  // red, as Windows writes colours
     QObject::connect(&store_, &TConfigStore::SettingsChanged, &hover, &TfrmHover::SettingsChanged);
-    store_.ApplySettings(settings, {});
-    EXPECT_NE(hover.BackBitmap().pixel(40, 2), before);
-    EXPECT_EQ(QColor(hover.BackBitmap().pixel(40, 2)).red(), 255);
+    hover.show();
+    for (const auto& c : cases) {
+        QFile file(Folder() + "/Settings.cfg");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.line + "\r\n");
+        file.close();
+        store_.Reload(TSettingsFile::Settings);
+        EXPECT_EQ(hover.geometry(), c.geometry) << c.line.constData();
+        EXPECT_EQ(QColor(hover.BackBitmap().pixel(hover.width() / 2, 2)) == QColor(255, 0, 0), c.red)
+            << c.line.constData();
+    }
 }
 
 TEST_F(EdgePanelWindows, BalloonPointsAtThePanelAndClosesOnAClick) {

@@ -1,12 +1,16 @@
 #include "config/Config.h"
+#include "edgepanel/Balloon.h"
+#include "edgepanel/Hover.h"
 #include "launcher/GroupHeader.h"
 #include "launcher/Main.h"
 #include "launcher/ShowAnimation.h"
 #include "platform/icons.h"
 
 #include "LauncherFixture.h"
+#include "OffscreenMonitors.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QDialog>
@@ -251,19 +255,112 @@ TEST_F(MainWindowTest, TheTrayIconShowsTheLauncherOnASingleActivationOnLinux) {
     }
 }
 
-TEST_F(MainWindowTest, AMonitorChangingItsGeometryInPlacePlacesTheLauncherAgain) {
-    Write("Settings.cfg", "DisplayAnimation=None\r\n");
+// Plugged in, pulled out or set to another resolution while the launcher
+// shows: the launcher is laid out again for its monitor's work area at
+// once, not only at a showing after a change of settings.
+TEST_F(MainWindowTest, AMonitorChangedWhileTheLauncherShowsFitsItToTheNewMonitor) {
+    QByteArray buttons;
+    for (int i = 0; i < 60; ++i) buttons += "b" + QByteArray::number(i) + "||Folder||/tmp||0||G||\r\n";
+    Write("Settings.cfg", "Groups=\"G\"\r\nDisplayAnimation=None\r\n");
+    Write("Buttons.cfg", buttons);
+    store.Load();
+    const TOffscreenMonitor first{QString(), QRect(0, 0, 800, 800)};
+    const TOffscreenMonitor second{"B", QRect(800, 0, 1000, 700)};
+    struct Case {
+        const char* change;
+        std::vector<TOffscreenMonitor> after;
+        QRect monitor;  // where the launcher is to stand then
+    };
+    const Case cases[] = {
+        {"replaced", {first, {"C", QRect(800, 0, 1000, 500)}}, QRect(800, 0, 1000, 500)},
+        {"resized smaller", {first, {"B", QRect(800, 0, 900, 450)}}, QRect(800, 0, 900, 450)},
+        {"resized larger", {first, {"B", QRect(800, 0, 1200, 900)}}, QRect(800, 0, 1200, 900)},
+        {"removed", {first}, first.Geometry},
+    };
+    const TOffscreenMonitorsRestored restored;
+    for (const Case& c : cases) {
+        QCursor::setPos(1000, 300);
+        TfrmMain main(store, screen, messages);
+        StopStartupTick(main);
+        main.DisplayButtons(false);
+        ASSERT_TRUE(SetOffscreenMonitors({first, second})) << "the offscreen platform takes monitors";
+        main.DisplayTabrino();
+        ASSERT_TRUE(main.isVisible());
+        ASSERT_EQ(main.height(), 700) << "the list is longer than the monitor";
+        ASSERT_TRUE(second.Geometry.contains(main.geometry()));
+
+        SetOffscreenMonitors(c.after);
+        EXPECT_TRUE(main.isVisible()) << c.change;
+        EXPECT_EQ(main.height(), c.monitor.height()) << c.change;
+        EXPECT_TRUE(c.monitor.contains(main.geometry())) << c.change;
+        // And so it stays at the next showing.
+        main.HideTabrino();
+        main.DisplayTabrino();
+        EXPECT_EQ(main.height(), c.monitor.height()) << c.change;
+    }
+}
+
+// Panels and docks that reserve a strip of the monitor: the launcher stays
+// inside what is left, the work area.
+TEST_F(MainWindowTest, TheLauncherStaysInsideTheWorkArea) {
+    QByteArray buttons;
+    for (int i = 0; i < 60; ++i) buttons += "b" + QByteArray::number(i) + "||Folder||/tmp||0||G||\r\n";
+    Write("Settings.cfg", "Groups=\"G\"\r\nDisplayAnimation=None\r\n");
+    Write("Buttons.cfg", buttons);
+    store.Load();
+    QScreen* monitor = QGuiApplication::primaryScreen();
+    const QRect whole = monitor->geometry();
+    struct Restore {
+        QScreen* monitor;
+        ~Restore() { SetOffscreenWorkArea(monitor, monitor->geometry()); }
+    } restore{monitor};
+    const struct {
+        const char* panels;
+        QRect workArea;
+    } cases[] = {
+        {"a panel along the top and a dock along the bottom", whole.adjusted(0, 30, 0, -50)},
+        {"a dock along the bottom", whole.adjusted(0, 0, 0, -50)},
+        {"a panel along the top", whole.adjusted(0, 30, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SetOffscreenWorkArea(monitor, c.workArea);
+        TfrmMain main(store, screen, messages);
+        QSignalSpy started(&main, &TfrmMain::StartupFinished);
+        ASSERT_TRUE(started.wait(5000));
+        main.DisplayTabrino();
+        EXPECT_EQ(main.height(), c.workArea.height()) << c.panels;
+        EXPECT_TRUE(c.workArea.contains(main.geometry())) << c.panels << ": " << main.geometry().y();
+    }
+}
+
+// The welcome balloon points at the tab: it goes when the tab moves, and
+// only then.
+TEST_F(MainWindowTest, TheWelcomeBalloonStaysUntilItsTabMoves) {
     Write("Buttons.cfg", "a||Folder||/tmp||0||My Applications||\r\n");
     store.Load();
+    ASSERT_TRUE(config.Settings.FirstRun);
+    const TOffscreenMonitor first{QString(), QRect(0, 0, 800, 800)};
+    const TOffscreenMonitor added{"B", QRect(800, 0, 1000, 700)};
+    const struct {
+        const char* change;
+        std::vector<TOffscreenMonitor> monitors;
+        bool stays;
+    } cases[] = {
+        {"a monitor added beside it", {first, added}, true},
+        {"that monitor removed again", {first}, true},
+        {"its monitor resized", {{QString(), QRect(0, 0, 640, 480)}}, false},
+    };
+    const TOffscreenMonitorsRestored restored;
+    QCursor::setPos(100, 100);
     TfrmMain main(store, screen, messages);
-    StopStartupTick(main);
-    main.DisplayTabrino();
-    const QPoint place = main.pos();
-    main.move(place + QPoint(300, 200));
-    // A new resolution: the same screen, a new geometry.
-    QScreen* monitor = QGuiApplication::primaryScreen();
-    Q_EMIT monitor->geometryChanged(monitor->geometry());
-    EXPECT_EQ(main.pos(), place);
+    TfrmHover hover(screen, store.Settings());
+    main.SetEdgePanel(&hover);
+    QSignalSpy started(&main, &TfrmMain::StartupFinished);
+    ASSERT_TRUE(started.wait(5000));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetOffscreenMonitors(c.monitors));
+        EXPECT_EQ(main.findChild<TfrmBalloon*>() != nullptr, c.stays) << c.change;
+    }
 }
 
 TEST(ShowAnimationWindow, TellsWhenTheWholeWindowShows) {

@@ -9,6 +9,7 @@
 
 #include "platform/linux/qt_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,11 +20,24 @@
 #include <gio/gio.h>
 
 #include <optional>
+#include <unistd.h>
 #include <string>
 
 namespace platform {
 
 namespace {
+
+// Where a program starts, as the desktop's launchers start it: in the
+// user's home folder. (A file manager shows the folder it started in.)
+QString ProgramFolder() { return QDir::homePath(); }
+
+// Runs in the started program's process before it executes: the home
+// folder, unless the entry names its own Path (GIO has gone there already).
+void EnterFolder(gpointer folder) {
+    if (chdir(static_cast<const char*>(folder)) != 0) {
+        // The folder GIO started in stays.
+    }
+}
 
 bool LaunchEntry(const QString& path) {
     // GIO would wait forever on a pipe named like an entry; it reads the
@@ -32,7 +46,13 @@ bool LaunchEntry(const QString& path) {
     if (!ReadRegularFile(detail::T(path), 0, probe)) return false;
     GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
     if (!info) return false;
-    const bool started = g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, nullptr);
+    gchar* ownFolder = g_desktop_app_info_get_string(info, "Path");
+    const bool hasOwnFolder = ownFolder && *ownFolder;
+    g_free(ownFolder);
+    QByteArray home = QFile::encodeName(ProgramFolder());
+    const bool started = g_desktop_app_info_launch_uris_as_manager(
+        info, nullptr, nullptr, G_SPAWN_SEARCH_PATH, hasOwnFolder ? nullptr : EnterFolder,
+        hasOwnFolder ? nullptr : home.data(), nullptr, nullptr, nullptr);
     g_object_unref(info);
     return started;
 }
@@ -80,11 +100,12 @@ bool Start(const LaunchTarget& target) {
     case TargetKind::File:
         break;
     }
-    const QString folder =
-        target.WorkingFolder.empty() ? QFileInfo(location).absolutePath() : detail::Q(target.WorkingFolder);
-    if (target.RunAsAdmin) return StartAsAdministrator(location, folder);
+    // The working folder of a file button is a rule for documents; a
+    // program starts in the home folder whatever its button.
+    if (target.RunAsAdmin) return StartAsAdministrator(location, ProgramFolder());
     const QFileInfo file(location);
-    if (file.isFile() && file.isExecutable()) return StartProgram(location, detail::Q(target.Parameters), folder);
+    if (file.isFile() && file.isExecutable())
+        return StartProgram(location, detail::Q(target.Parameters), ProgramFolder());
     return OpenWithDefaultHandler(QUrl::fromLocalFile(location));
 }
 

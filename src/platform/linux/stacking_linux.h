@@ -23,5 +23,13 @@ struct TStackedWindow {
 // on top. Windows of our own program (same client id, under clientMask)
 // never hold it back. False also when ours is not in the stack.
 bool MayRaiseOver(const std::vector<TStackedWindow>& stack, std::uint32_t ours, std::uint32_t clientMask);
+// The highest of the windows that keep ours from being raised, to be
+// watched until it goes; 0 when none does.
+std::uint32_t HeldBackBy(const std::vector<TStackedWindow>& stack, std::uint32_t ours, std::uint32_t clientMask);
+
+// Whether a window of another client lies over the middle of ours, as a
+// fullscreen window that a window manager keeps over it does. False also
+// when ours is not in the stack.
+bool CoveredByAnother(const std::vector<TStackedWindow>& stack, std::uint32_t ours, std::uint32_t clientMask);
 
 }  // namespace platform::detail

@@ -6,12 +6,11 @@
 #include "platform/stay_on_top.h"
 
 #include "platform/linux/stacking_linux.h"
+#include "platform/linux/x_stack_linux.h"
 #include "platform/linux/x_connection_linux.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTimer>
-#include <xcb/xcb.h>
 
 // Xlib's macros (None, Bool, Status…) must come after every Qt header.
 #include <X11/Xatom.h>
@@ -21,87 +20,18 @@ namespace platform {
 
 namespace {
 
-// The bits of a window id that tell which client made it, from Qt's
-// connection: our own windows are Qt's.
-std::uint32_t ClientMask() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    const xcb_setup_t* setup = connection ? xcb_get_setup(connection) : nullptr;
-    return setup ? setup->resource_id_mask : 0;
-}
-
-// A window may go while it is looked at; that is no fault.
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
-
-bool HasWmState(Display* display, Window window, Atom wmState) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(display, window, wmState, 0, 0, False, AnyPropertyType, &type, &format, &count, &after, &data);
-    if (data) XFree(data);
-    return type != 0;
-}
-
-bool HoldsClient(Display* display, Window window, Atom wmState) {
-    if (HasWmState(display, window, wmState)) return true;
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    bool holds = false;
-    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count && !holds; ++i) holds = HasWmState(display, children[i], wmState);
-        if (children) XFree(children);
+// Whether the window may be raised now; if not, the window that holds it
+// back, when there is one.
+bool MayRaise(Display* display, Window watched, std::uint32_t clientMask, Window& heldBackBy) {
+    const detail::IgnoredXErrors ignored(display);
+    const Window top = detail::TopLevel(display, watched);
+    bool may = false;
+    heldBackBy = 0;
+    if (top) {
+        const std::vector<detail::TStackedWindow> stack = detail::StackFrom(display, top);
+        may = detail::MayRaiseOver(stack, std::uint32_t(top), clientMask);
+        if (!may) heldBackBy = detail::HeldBackBy(stack, std::uint32_t(top), clientMask);
     }
-    return holds;
-}
-
-// The child of the root that holds the window: the window itself, or a
-// window manager's frame around it.
-Window TopLevel(Display* display, Window window) {
-    for (;;) {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
-        if (children) XFree(children);
-        if (parent == root || !parent) return window;
-        window = parent;
-    }
-}
-
-// The root's children, bottom first; what lies below ours is left unread.
-std::vector<detail::TStackedWindow> StackFrom(Display* display, Window ours) {
-    std::vector<detail::TStackedWindow> stack;
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return stack;
-    const Atom wmState = XInternAtom(display, "WM_STATE", False);
-    bool above = false;
-    for (unsigned int i = 0; i < count; ++i) {
-        above = above || children[i] == ours;
-        XWindowAttributes a;
-        if (!above || !XGetWindowAttributes(display, children[i], &a)) continue;
-        detail::TStackedWindow w;
-        w.Id = std::uint32_t(children[i]);
-        w.X = a.x;
-        w.Y = a.y;
-        w.Width = a.width + 2 * a.border_width;
-        w.Height = a.height + 2 * a.border_width;
-        w.Viewable = a.map_state == IsViewable;
-        w.OverrideRedirect = a.override_redirect;
-        w.HoldsClient = w.Viewable && w.OverrideRedirect && HoldsClient(display, children[i], wmState);
-        stack.push_back(w);
-    }
-    if (children) XFree(children);
-    return stack;
-}
-
-bool MayRaise(Display* display, Window watched, std::uint32_t clientMask) {
-    XSync(display, False);
-    auto* previous = XSetErrorHandler(IgnoreError);
-    const Window top = TopLevel(display, watched);
-    const bool may = top && detail::MayRaiseOver(StackFrom(display, top), std::uint32_t(top), clientMask);
-    XSync(display, False);
-    XSetErrorHandler(previous);
     return may;
 }
 
@@ -110,7 +40,7 @@ bool MayRaise(Display* display, Window watched, std::uint32_t clientMask) {
 struct StayOnTop::State {
     std::function<bool()> wanted;
     Window watched = 0;
-    std::uint32_t clientMask = ClientMask();
+    std::uint32_t clientMask = detail::ClientMask();
     QElapsedTimer sinceRaise;
     QTimer later;
     detail::XConnection x{[this](XEvent& event) { OnEvent(event); }};
@@ -120,9 +50,25 @@ struct StayOnTop::State {
         QObject::connect(&later, &QTimer::timeout, [this] { Raise(); });
     }
 
+    // A locker or menu that held a raise back: when it goes, moves or
+    // changes, the raise is tried again; the window laid over ours
+    // meanwhile would otherwise keep it covered, with nothing left to tell.
+    Window heldBackBy = 0;
+
     void OnEvent(const XEvent& event) {
+        if (heldBackBy && event.xany.window == heldBackBy &&
+            (event.type == UnmapNotify || event.type == DestroyNotify || event.type == ConfigureNotify)) {
+            StopWatchingHolder(event.type == DestroyNotify);
+            RaiseSoon();
+            return;
+        }
         if (event.type != VisibilityNotify || event.xvisibility.window != watched) return;
-        if (event.xvisibility.state == VisibilityUnobscured || later.isActive()) return;
+        if (event.xvisibility.state == VisibilityUnobscured) return;
+        RaiseSoon();
+    }
+
+    void RaiseSoon() {
+        if (later.isActive()) return;
         const int delay = RaiseDelayMs(sinceRaise.isValid() ? sinceRaise.elapsed() : -1);
         if (delay > 0)
             later.start(delay);
@@ -135,13 +81,28 @@ struct StayOnTop::State {
         // Counted when held back too, so that a locker that keeps covering
         // the window is looked at no more often than a raise is made.
         sinceRaise.start();
-        if (MayRaise(x.display(), watched, clientMask)) {
+        Window holder = 0;
+        if (MayRaise(x.display(), watched, clientMask, holder)) {
             // A window manager gets this as a request and honours it within
             // the window's layer.
             XRaiseWindow(x.display(), watched);
             XFlush(x.display());
+        } else if (holder && holder != heldBackBy) {
+            StopWatchingHolder(false);
+            heldBackBy = holder;
+            const detail::IgnoredXErrors ignored(x.display());
+            XSelectInput(x.display(), heldBackBy, StructureNotifyMask);
         }
         x.Drain();  // what arrived while the stack was read
+    }
+
+    void StopWatchingHolder(bool gone) {
+        if (!heldBackBy) return;
+        if (!gone) {
+            const detail::IgnoredXErrors ignored(x.display());
+            XSelectInput(x.display(), heldBackBy, NoEventMask);
+        }
+        heldBackBy = 0;
     }
 };
 

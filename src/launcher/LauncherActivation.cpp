@@ -1,0 +1,73 @@
+#include "launcher/LauncherActivation.h"
+
+#include "platform/foreground.h"
+#include "platform/window_manager.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+TLauncherActivation::TLauncherActivation(QWidget& launcher) : QObject(&launcher), launcher_(launcher) {
+    wait_.setSingleShot(true);
+    wait_.setInterval(kActivationWaitMs);
+    connect(&wait_, &QTimer::timeout, this, [this] { Step(TShowingEvent::WaitOver); });
+    launcher_.installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        // A dialog of ours active over the launcher counts as the launcher.
+        // Losing it hides the launcher in any phase (TfrmMain), unless an
+        // editing dialog is open.
+        if (state == Qt::ApplicationActive && launcher_.isVisible()) Step(TShowingEvent::Activated);
+    });
+    windowManager_ = std::make_unique<platform::WindowManagerEvents>(
+        [this](platform::WindowHandle active) { ActiveWindowChanged(active); }, [this] { Q_EMIT DesktopChanged(); });
+}
+
+TLauncherActivation::~TLauncherActivation() = default;
+
+void TLauncherActivation::Shown() {
+    Step(TShowingEvent::Shown);
+    if (launcher_.isActiveWindow()) Step(TShowingEvent::Activated);
+}
+
+void TLauncherActivation::TakeForeground() {
+    if (!launcher_.isVisible()) return;
+    // A dialog open over the launcher (Add, Edit, the settings) stays over
+    // it, and keeps the keyboard.
+    QWidget* dialog = QApplication::activeModalWidget();
+    QWidget* front = dialog && dialog->isVisible() ? dialog : &launcher_;
+    front->raise();
+    platform::TakeForeground(front->winId());
+    if (phase_ == TShowingPhase::Waiting) wait_.start();
+}
+
+void TLauncherActivation::Hidden() {
+    wait_.stop();
+    Step(TShowingEvent::Hidden);
+}
+
+void TLauncherActivation::TabAskedAgain() { Step(TShowingEvent::TabAskedAgain); }
+
+bool TLauncherActivation::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &launcher_ && event->type() == QEvent::WindowActivate) Step(TShowingEvent::Activated);
+    return QObject::eventFilter(watched, event);
+}
+
+void TLauncherActivation::ActiveWindowChanged(std::uintptr_t active) {
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->handle() && window->winId() == active) return;  // one of ours
+    // No active window at all while the activation is awaited: a manager
+    // between two windows; only once the launcher shows unfocused does it
+    // count as a click elsewhere.
+    if (!active && phase_ == TShowingPhase::Waiting) return;
+    Step(TShowingEvent::OtherWindowActive);
+}
+
+void TLauncherActivation::Step(TShowingEvent event) {
+    const bool covered = event == TShowingEvent::WaitOver && platform::IsCoveredByAnotherProgram(launcher_.winId());
+    const TShowingStep step = NextShowingStep(phase_, event, covered);
+    phase_ = step.Phase;
+    if (phase_ != TShowingPhase::Waiting) wait_.stop();
+    if (step.HideTab) Q_EMIT HideTab();
+    if (step.HideLauncher) Q_EMIT HideLauncher();
+}
