@@ -24,6 +24,13 @@ Text GetLocalAppDataFolder();
 // The temporary folder, always ending with the separator; empty on failure.
 Text GetTempFolder();
 
+// What belongs to this user on this machine alone, never to a settings
+// folder that machines share: $XDG_STATE_HOME/Tabrino (~/.local/state/Tabrino)
+// on Linux, the local application data folder's "Tabrino" on Windows.
+// Without a trailing separator; empty when the system gives none. Not
+// created here.
+Text GetStateFolder();
+
 // Where downloaded updates go, for this user alone (without a trailing
 // separator): the temporary folder's "Tabrino" on Windows; on Linux the
 // user's cache folder (or runtime folder), never a folder all users share.
@@ -68,6 +75,13 @@ bool IsFileReadOnly(const Text& path);
 // Makes the renames inside a folder durable; true when that succeeded or the
 // file system needs nothing for it.
 bool SyncFolder(const Text& folder);
+
+// Makes a file's written bytes durable; true when that succeeded.
+bool SyncFile(const Text& path);
+
+// Renames a file over another in one step: the other is replaced whole or
+// not at all. True when that succeeded.
+bool RenameOver(const Text& from, const Text& to);
 
 // Deletes every file (never a folder) that the path or wildcard pattern in
 // its last component names, without asking; true when that succeeded.

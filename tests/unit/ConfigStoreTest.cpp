@@ -324,7 +324,8 @@ TEST(ConfigStoreStart, CopiesThatACutOffSaveLeftAreRemovedAtStart) {
     const ScopedCustomFolder custom(dir.path());
     dir.write("Settings.cfg", "");
     dir.write("Buttons.cfg", "a||Folder||/a||0||My Applications||\r\n");
-    for (const QString& name : {QStringLiteral("Settings.cfg.AbCdEf"), QStringLiteral("Buttons.cfg.GhIjKl")}) {
+    for (const QString& name : {QStringLiteral(".Settings.cfg.tabrino-save-AbCdEf"),
+                                QStringLiteral(".Buttons.cfg.tabrino-save-GhIjKl"), QStringLiteral("Buttons.cfg.backup")}) {
         dir.write(name, "copy");
         QFile copy(dir.file(name));
         ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
@@ -333,7 +334,9 @@ TEST(ConfigStoreStart, CopiesThatACutOffSaveLeftAreRemovedAtStart) {
     RecordingMessages messages;
     TConfigStore store(messages);
     store.Load();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Buttons.cfg", "Settings.cfg"}));
+    // The user's own copy stays.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Buttons.cfg", "Buttons.cfg.backup", "Settings.cfg"}));
 }
 
 // --- A folder that others change too ------------------------------------------------
