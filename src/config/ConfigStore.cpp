@@ -42,6 +42,7 @@ void TConfigStore::Load() { Load(ChooseSettingsFolder()); }
 
 void TConfigStore::Load(const TSettingsLocation& location) {
     config_.Location = location;
+    if (!location.CustomFolderProblem.isEmpty()) messages_.ShowWarning(location.CustomFolderProblem);
     const QString folder = config_.SettingsFolder();
     for (const QString& path : {SettingsFilePath(folder), ButtonsFilePath(folder)}) {
         CompleteCutSave(path);

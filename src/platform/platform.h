@@ -98,9 +98,15 @@ constexpr std::size_t ShortcutFileLimit = 64 * 1024;
 
 // --- Per-user key --------------------------------------------------------
 
-// Reads the per-user value "CustomSettingsFolder", trimmed. Creates the key
-// and an empty value when they are missing.
-Text ReadCustomSettingsFolder();
+// Reads the per-user value "CustomSettingsFolder": its first line (up to a
+// CR or LF), trimmed. Creates the key and an empty value when they are
+// missing. When the value cannot be read at all (on Linux: its file is a
+// pipe, a device or too long), it reads as empty and `unreadable`, when
+// given, names what could not be read.
+Text ReadCustomSettingsFolder(Text* unreadable = nullptr);
+
+// A value file or entry longer than this names no folder.
+constexpr std::size_t CustomSettingsFolderLimit = 64 * 1024;
 
 // Writes the per-user value "CustomSettingsFolder" as it is; an empty value
 // means the default folder. The value holds no line break. False when it
