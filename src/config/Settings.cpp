@@ -20,8 +20,6 @@ const char* const kLoadError = QT_TRANSLATE_NOOP(
 const char* const kSaveError = QT_TRANSLATE_NOOP("Settings", "Settings file cannot be saved.");
 const QString kFontError = QStringLiteral("Cannot convert string to font.");
 
-bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-
 int HexDigit(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9') return u - u'0';
@@ -231,11 +229,12 @@ void TextToFont(const QString& text, TFontSpec& font) {
     font.Name = rest.mid(1, std::max<qsizetype>(0, nameEnd - 2));
     rest.remove(0, nameEnd + 1);
 
-    // Size: after the blank up to the next comma.
+    // Size: after the blank up to the next comma; nothing when the comma
+    // comes first.
     const qsizetype sizeEnd = rest.indexOf(QLatin1Char(','));
     if (sizeEnd < 0) throw TConvertError(kFontError);
     try {
-        font.Size = TextToSize(rest.mid(1, sizeEnd - 1));
+        font.Size = TextToSize(rest.mid(1, std::max<qsizetype>(0, sizeEnd - 1)));
     } catch (const TConvertError&) {
         throw TConvertError(kFontError);
     }
@@ -279,7 +278,8 @@ TColor TextToColor(const QString& text) {
 int TextToInt(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && IsBlank(text.at(i))) ++i;
+    // Only spaces lead, as in the files' own integer texts.
+    while (i < n && text.at(i) == QLatin1Char(' ')) ++i;
     bool negative = false;
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
         negative = text.at(i) == QLatin1Char('-');
