@@ -1,6 +1,7 @@
 #include "config/Settings.h"
 
 #include "config/Errors.h"
+#include "config/FirstStart.h"
 #include "config/Messages.h"
 #include "config/TextHelpers.h"
 #include "platform/platform.h"
@@ -111,17 +112,20 @@ void TSettings::LoadSettings(const QString& folder, const TFontSpec& windowFont,
     const QString path = SettingsFilePath(folder);
     QStringList lines;
     QByteArray read;
-    if (QFileInfo::exists(path)) {
+    const bool exists = QFileInfo::exists(path);
+    if (exists) {
         TTextFileContent content = ReadTextFile(path);
         lines = std::move(content.Lines);
         encoding_ = content.Encoding;
         read = std::move(content.Bytes);
     } else {
-        platform::SetStartAtLogOn(true);
         encoding_ = TTextEncoding::SystemCodePage;
         read = WriteTextFile(path, {}, encoding_);
-        FirstRun = true;
     }
+    // Taken once per machine: a machine that joins a shared folder takes it
+    // there, and one that made the folder's file does not take it again.
+    FirstRun = IsFirstStartDue(!exists);
+    if (FirstRun) platform::SetStartAtLogOn(true);
     if (bytes) *bytes = read;
 
     try {

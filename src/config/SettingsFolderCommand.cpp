@@ -1,5 +1,6 @@
 #include "config/SettingsFolderCommand.h"
 
+#include "config/FirstStart.h"
 #include "config/SettingsFolder.h"
 #include "config/TextFile.h"
 
@@ -47,6 +48,7 @@ TCommandOutcome RunSettingsFolderCommand(const QStringList& arguments, const TCu
         for (const QString& copy : copied) QFile::remove(copy);
     };
     QString folder;
+    bool joins = false;  // the folder holds another machine's settings
     if (!typed.trimmed().isEmpty()) {
         if (typed.contains(QLatin1Char('\n')) || typed.contains(QLatin1Char('\r')))
             return Failed(1, QStringLiteral("A settings folder's name cannot hold a line break."));
@@ -78,6 +80,7 @@ TCommandOutcome RunSettingsFolderCommand(const QStringList& arguments, const TCu
                 toCopy = {TSettingsFile::Settings, TSettingsFile::Buttons};
             }
         }
+        joins = holdsSettings && folder != current;
         // Only plain files are copied, and all of them or none: each is read
         // whole before anything is written.
         QList<std::pair<TSettingsFile, QByteArray>> contents;
@@ -116,6 +119,9 @@ TCommandOutcome RunSettingsFolderCommand(const QStringList& arguments, const TCu
         takeBack();
         return Failed(1, QStringLiteral("The settings folder cannot be written to the user's settings."));
     }
+    // A machine whose Tabrino never ran takes its first start in the
+    // folder it joins.
+    if (joins && !QFileInfo::exists(Join(current, TSettingsFile::Settings))) FirstStartDue();
     done << (folder.isEmpty() ? QStringLiteral("Tabrino keeps its settings in its default folder again: %1.")
                                     .arg(QDir::toNativeSeparators(ChooseSettingsFolder().SettingsFolder))
                               : QStringLiteral("Tabrino keeps its settings in %1.").arg(folder));
