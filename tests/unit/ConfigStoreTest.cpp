@@ -3,6 +3,7 @@
 #include "config/Errors.h"
 
 #include "RecordingMessages.h"
+#include "ScopedCustomFolderFile.h"
 #include "TempDir.h"
 #include "TinyDisk.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -337,6 +339,18 @@ TEST(ConfigStoreStart, CopiesThatACutOffSaveLeftAreRemovedAtStart) {
     // The user's own copy stays.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"Buttons.cfg", "Buttons.cfg.backup", "Settings.cfg"}));
+}
+
+TEST(ConfigStoreStart, AnUnusableSettingsFolderValueIsReportedAtStart) {
+    const ScopedCustomFolderFile valueFile;
+    QDir().mkpath(QFileInfo(ScopedCustomFolderFile::Path()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ScopedCustomFolderFile::Path()).constData(), 0600), 0);
+    RecordingMessages messages;
+    TConfigStore store(messages);
+    store.Load();
+    ASSERT_EQ(messages.warnings.size(), 1);
+    EXPECT_TRUE(messages.warnings[0].contains(ScopedCustomFolderFile::Path())) << messages.warnings[0].toStdString();
+    EXPECT_EQ(store.Config().SettingsFolder(), QFile::decodeName(qgetenv("XDG_DATA_HOME")) + "/Tabrino");
 }
 
 // --- A folder that others change too ------------------------------------------------
