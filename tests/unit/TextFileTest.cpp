@@ -298,9 +298,17 @@ TEST(TextFile, OnlyTabrinosOwnStaleTemporaryCopiesAreRemoved) {
         dir.write(c.name, "x");
         if (c.old) MakeOld(dir.file(c.name));
     }
+    // A folder or a link of that name is no copy.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(prefix + "FoLdEr"));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const timeval times[2] = {{old.toSecsSinceEpoch(), 0}, {old.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(dir.file(prefix + "FoLdEr")).constData(), times), 0);
+    ASSERT_TRUE(QFile::link(dir.file("Buttons.cfg.bak"), dir.file(prefix + "LiNkEd")));
     RemoveStaleCopies(dir.file("Buttons.cfg"));
     RemoveStaleCopies(dir.file("Settings.cfg"));
     for (const Case& c : cases) EXPECT_EQ(QFileInfo::exists(dir.file(c.name)), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.file(prefix + "FoLdEr")).isDir());
+    EXPECT_TRUE(QFileInfo(dir.file(prefix + "LiNkEd")).isSymLink());
 }
 
 TEST(TextFile, ASaveKeepsTheFilesPermissionsAndWritesThroughALink) {
