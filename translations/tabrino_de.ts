@@ -198,6 +198,13 @@ Die Einstellungen werden auf die Standardwerte zurückgesetzt.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFolder</name>
+    <message>
+        <source>The settings folder cannot be read from %1: only a plain file of at most 64 KB that can be read names it. Tabrino uses its default settings folder, %2, until the settings folder is set again (tabrino --settings-folder DIR).</source>
+        <translation>Der Einstellungsordner kann nicht aus %1 gelesen werden: Nur eine lesbare, gewöhnliche Datei von höchstens 64 KB kann ihn nennen. Tabrino verwendet seinen Standard-Einstellungsordner %2, bis der Einstellungsordner neu festgelegt wird (tabrino --settings-folder ORDNER).</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMapping</name>
     <message>
         <source>Button press on edge panel</source>
@@ -385,6 +392,18 @@ Tabrino versucht im Hintergrund, das Update erneut herunterzuladen.</translation
     <message>
         <source>The file is read-only.</source>
         <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>No journal of the save could be kept in %1.</source>
+        <translation>In %1 konnte kein Protokoll des Speicherns angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the disk.</source>
+        <translation>Die Datei konnte nicht auf den Datenträger geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Die neue Datei konnte die alte nicht ersetzen.</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,13 @@ Les paramètres par défaut seront rétablis.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFolder</name>
+    <message>
+        <source>The settings folder cannot be read from %1: only a plain file of at most 64 KB that can be read names it. Tabrino uses its default settings folder, %2, until the settings folder is set again (tabrino --settings-folder DIR).</source>
+        <translation>Le dossier des paramètres ne peut pas être lu depuis %1 : seul un fichier ordinaire lisible d’au plus 64 Ko peut l’indiquer. Tabrino utilise son dossier de paramètres par défaut, %2, jusqu’à ce que le dossier des paramètres soit de nouveau défini (tabrino --settings-folder DOSSIER).</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMapping</name>
     <message>
         <source>Button press on edge panel</source>
@@ -385,6 +392,18 @@ Tabrino va essayer de retélécharger la mise à jour en arrière-plan.</transla
     <message>
         <source>The file is read-only.</source>
         <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>No journal of the save could be kept in %1.</source>
+        <translation>Aucun journal de l’enregistrement n’a pu être conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the disk.</source>
+        <translation>Le fichier n’a pas pu être écrit sur le disque.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one.</source>
+        <translation>Le nouveau fichier n’a pas pu remplacer l’ancien.</translation>
     </message>
 </context>
 <context>

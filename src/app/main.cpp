@@ -1,6 +1,7 @@
 // The process entry: one instance per user, then the launcher window.
 #include "config/ConfigStore.h"
 #include "config/Errors.h"
+#include "config/FirstStart.h"
 #include "config/SettingsFolderCommand.h"
 #include "edgepanel/Hover.h"
 #include "editor/ButtonEditing.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     try {
         // Everything is read before any window exists.
         store.Load();
+        // This machine has taken its first start (or never needs one).
+        FirstStartTaken();
         // What another machine, a sync service or a hand edit changes in the
         // settings folder shows without a restart.
         store.WatchFolder();

@@ -44,9 +44,12 @@ void TConfigStore::Load() { Load(ChooseSettingsFolder()); }
 
 void TConfigStore::Load(const TSettingsLocation& location) {
     config_.Location = location;
+    if (!location.CustomFolderProblem.isEmpty()) messages_.ShowWarning(location.CustomFolderProblem);
     const QString folder = config_.SettingsFolder();
-    RemoveStaleCopies(SettingsFilePath(folder));
-    RemoveStaleCopies(ButtonsFilePath(folder));
+    for (const QString& path : {SettingsFilePath(folder), ButtonsFilePath(folder)}) {
+        CompleteCutSave(path);
+        RemoveStaleCopies(path);
+    }
     config_.Settings.LoadSettings(folder, TFontSpec(), messages_, &knownSettings_);
     try {
         knownButtons_ = ::LoadButtons(config_.ButtonList, folder, config_.Settings.Groups);

@@ -1,6 +1,7 @@
 #include "config/Settings.h"
 
 #include "config/Errors.h"
+#include "config/FirstStart.h"
 #include "config/Messages.h"
 #include "config/TextHelpers.h"
 #include "platform/platform.h"
@@ -19,8 +20,6 @@ const char* const kLoadError = QT_TRANSLATE_NOOP(
     "An error occurred loading the Tabrino settings file.\r\n\r\nThe settings will be reverted to the defaults.");
 const char* const kSaveError = QT_TRANSLATE_NOOP("Settings", "Settings file cannot be saved.");
 const QString kFontError = QStringLiteral("Cannot convert string to font.");
-
-bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 int HexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -113,17 +112,20 @@ void TSettings::LoadSettings(const QString& folder, const TFontSpec& windowFont,
     const QString path = SettingsFilePath(folder);
     QStringList lines;
     QByteArray read;
-    if (QFileInfo::exists(path)) {
+    const bool exists = QFileInfo::exists(path);
+    if (exists) {
         TTextFileContent content = ReadTextFile(path);
         lines = std::move(content.Lines);
         encoding_ = content.Encoding;
         read = std::move(content.Bytes);
     } else {
-        platform::SetStartAtLogOn(true);
         encoding_ = TTextEncoding::SystemCodePage;
         read = WriteTextFile(path, {}, encoding_);
-        FirstRun = true;
     }
+    // Taken once per machine: a machine that joins a shared folder takes it
+    // there, and one that made the folder's file does not take it again.
+    FirstRun = IsFirstStartDue(!exists);
+    if (FirstRun) platform::SetStartAtLogOn(true);
     if (bytes) *bytes = read;
 
     try {
@@ -231,11 +233,12 @@ void TextToFont(const QString& text, TFontSpec& font) {
     font.Name = rest.mid(1, std::max<qsizetype>(0, nameEnd - 2));
     rest.remove(0, nameEnd + 1);
 
-    // Size: after the blank up to the next comma.
+    // Size: after the blank up to the next comma; nothing when the comma
+    // comes first.
     const qsizetype sizeEnd = rest.indexOf(QLatin1Char(','));
     if (sizeEnd < 0) throw TConvertError(kFontError);
     try {
-        font.Size = TextToSize(rest.mid(1, sizeEnd - 1));
+        font.Size = TextToSize(rest.mid(1, std::max<qsizetype>(0, sizeEnd - 1)));
     } catch (const TConvertError&) {
         throw TConvertError(kFontError);
     }
@@ -279,7 +282,8 @@ TColor TextToColor(const QString& text) {
 int TextToInt(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && IsBlank(text.at(i))) ++i;
+    // Only spaces lead, as in the files' own integer texts.
+    while (i < n && text.at(i) == QLatin1Char(' ')) ++i;
     bool negative = false;
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
         negative = text.at(i) == QLatin1Char('-');

@@ -43,16 +43,34 @@ using TWriteCheck = std::function<bool()>;
 // Writes a file atomically and gives the bytes written; throws TFileError
 // when that fails, and TFileChanged when `check` says no (the check comes as
 // late as it can: the moment the new file is whole and ready to replace
-// the old one). Where the folder takes no new file for the temporary copy
-// but the file itself can be written, it is written over in place.
+// the old one). The temporary copy is named "<name>.tabrino-save-XXXXXX"
+// behind a leading dot. Where the folder takes no new file for it but the
+// file itself can be written, it is written over in place, with a journal
+// in the user's state folder that CompleteCutSave reads.
 QByteArray WriteTextFile(const QString& path, const QStringList& lines, TTextEncoding encoding,
                          const TWriteCheck& check = {});
+
+// Writes bytes as they are, the way WriteTextFile writes its text.
+void WriteFileBytes(const QString& path, const QByteArray& bytes, const TWriteCheck& check = {});
 
 // The bytes of a regular file, or nothing when it is missing or cannot be
 // read (a pipe or a device is not read).
 std::optional<QByteArray> ReadFileBytes(const QString& path);
 
-// Removes the temporary copies of `path` ("<name>.XXXXXX") that a save cut
-// off between writing and renaming left behind. Copies younger than a
-// minute may belong to a save under way elsewhere and stay.
+// Removes the temporary copies of `path` (".<name>.tabrino-save-XXXXXX")
+// that a save cut off between writing and renaming left behind; no other
+// file. Copies younger than a minute may belong to a save under way
+// elsewhere and stay.
 void RemoveStaleCopies(const QString& path);
+
+// Completes an in-place save of `path` that was cut off (the program killed,
+// the machine down): a file that holds part old and part new text is given
+// the new text its journal keeps. A file that holds either whole text, or
+// was changed since by anyone else, stays as it is. The journal then goes.
+void CompleteCutSave(const QString& path);
+
+// The steps of an in-place save, each reached when done; for tests that
+// cut a save off at each of them.
+enum class TInPlaceStep { JournalKept, Grown, Overwritten, Cut, Synced };
+using TInPlaceStepHook = void (*)(TInPlaceStep);
+void SetInPlaceStepHook(TInPlaceStepHook hook);

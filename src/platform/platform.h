@@ -24,6 +24,13 @@ Text GetLocalAppDataFolder();
 // The temporary folder, always ending with the separator; empty on failure.
 Text GetTempFolder();
 
+// What belongs to this user on this machine alone, never to a settings
+// folder that machines share: $XDG_STATE_HOME/Tabrino (~/.local/state/Tabrino)
+// on Linux, the local application data folder's "Tabrino" on Windows.
+// Without a trailing separator; empty when the system gives none. Not
+// created here.
+Text GetStateFolder();
+
 // Where downloaded updates go, for this user alone (without a trailing
 // separator): the temporary folder's "Tabrino" on Windows; on Linux the
 // user's cache folder (or runtime folder), never a folder all users share.
@@ -69,6 +76,13 @@ bool IsFileReadOnly(const Text& path);
 // file system needs nothing for it.
 bool SyncFolder(const Text& folder);
 
+// Makes a file's written bytes durable; true when that succeeded.
+bool SyncFile(const Text& path);
+
+// Renames a file over another in one step: the other is replaced whole or
+// not at all. True when that succeeded.
+bool RenameOver(const Text& from, const Text& to);
+
 // Deletes every file (never a folder) that the path or wildcard pattern in
 // its last component names, without asking; true when that succeeded.
 bool DeleteFileSilently(const Text& pathOrPattern);
@@ -84,9 +98,15 @@ constexpr std::size_t ShortcutFileLimit = 64 * 1024;
 
 // --- Per-user key --------------------------------------------------------
 
-// Reads the per-user value "CustomSettingsFolder", trimmed. Creates the key
-// and an empty value when they are missing.
-Text ReadCustomSettingsFolder();
+// Reads the per-user value "CustomSettingsFolder": its first line (up to a
+// CR or LF), trimmed. Creates the key and an empty value when they are
+// missing. When the value cannot be read at all (on Linux: its file is a
+// pipe, a device or too long), it reads as empty and `unreadable`, when
+// given, names what could not be read.
+Text ReadCustomSettingsFolder(Text* unreadable = nullptr);
+
+// A value file or entry longer than this names no folder.
+constexpr std::size_t CustomSettingsFolderLimit = 64 * 1024;
 
 // Writes the per-user value "CustomSettingsFolder" as it is; an empty value
 // means the default folder. The value holds no line break. False when it

@@ -82,7 +82,8 @@ def user_environment(root):
     """The environment of a user of its own: fresh home, configuration, data,
     cache, runtime and temporary folders under `root`."""
     env = dict(os.environ)
-    for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"):
+    for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR",
+                 "TMPDIR"):
         folder = os.path.join(root, name.lower())
         os.makedirs(folder, mode=0o700)
         env[name] = folder

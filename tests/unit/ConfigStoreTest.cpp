@@ -3,6 +3,7 @@
 #include "config/Errors.h"
 
 #include "RecordingMessages.h"
+#include "ScopedCustomFolderFile.h"
 #include "TempDir.h"
 #include "TinyDisk.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -324,7 +326,8 @@ TEST(ConfigStoreStart, CopiesThatACutOffSaveLeftAreRemovedAtStart) {
     const ScopedCustomFolder custom(dir.path());
     dir.write("Settings.cfg", "");
     dir.write("Buttons.cfg", "a||Folder||/a||0||My Applications||\r\n");
-    for (const QString& name : {QStringLiteral("Settings.cfg.AbCdEf"), QStringLiteral("Buttons.cfg.GhIjKl")}) {
+    for (const QString& name : {QStringLiteral(".Settings.cfg.tabrino-save-AbCdEf"),
+                                QStringLiteral(".Buttons.cfg.tabrino-save-GhIjKl"), QStringLiteral("Buttons.cfg.backup")}) {
         dir.write(name, "copy");
         QFile copy(dir.file(name));
         ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
@@ -333,7 +336,21 @@ TEST(ConfigStoreStart, CopiesThatACutOffSaveLeftAreRemovedAtStart) {
     RecordingMessages messages;
     TConfigStore store(messages);
     store.Load();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Buttons.cfg", "Settings.cfg"}));
+    // The user's own copy stays.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Buttons.cfg", "Buttons.cfg.backup", "Settings.cfg"}));
+}
+
+TEST(ConfigStoreStart, AnUnusableSettingsFolderValueIsReportedAtStart) {
+    const ScopedCustomFolderFile valueFile;
+    QDir().mkpath(QFileInfo(ScopedCustomFolderFile::Path()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ScopedCustomFolderFile::Path()).constData(), 0600), 0);
+    RecordingMessages messages;
+    TConfigStore store(messages);
+    store.Load();
+    ASSERT_EQ(messages.warnings.size(), 1);
+    EXPECT_TRUE(messages.warnings[0].contains(ScopedCustomFolderFile::Path())) << messages.warnings[0].toStdString();
+    EXPECT_EQ(store.Config().SettingsFolder(), QFile::decodeName(qgetenv("XDG_DATA_HOME")) + "/Tabrino");
 }
 
 // --- A folder that others change too ------------------------------------------------

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -139,4 +141,112 @@ TEST(SettingsFolder, AnyFolderNameComesBackAsWritten) {
     EXPECT_FALSE(platform::WriteCustomSettingsFolder((dir.file("a;b") + "\nx").toStdU16String()));
     EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, LocalFolder());
     SetCustomFolder("");
+}
+
+namespace {
+
+QString IniFile() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tabrino").fileName(); }
+
+}  // namespace
+
+TEST(SettingsFolder, AValueFileThatIsNoPlainFileIsNotWaitedOnAndIsReported) {
+    const QString valueFile = ScopedCustomFolderFile::Path();
+    const QString iniFile = IniFile();
+    ASSERT_EQ(iniFile, QFile::decodeName(qgetenv("XDG_CONFIG_HOME")) + "/Tabrino.conf");
+    QDir().mkpath(QFileInfo(valueFile).absolutePath());
+    struct Case {
+        const char* name;
+        QString file;  // the value file or, without it, the older INI file
+        std::function<bool(const QString&)> make;
+    };
+    const auto fifo = [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    const auto zero = [](const QString& path) { return QFile::link("/dev/zero", path); };
+    const auto huge = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(QByteArray(70 * 1024, 'a')) == 70 * 1024;
+    };
+    const auto folder = [](const QString& path) { return QDir().mkdir(path); };
+    const Case cases[] = {
+        {"value file: a pipe", valueFile, fifo},     {"value file: /dev/zero", valueFile, zero},
+        {"value file: too long", valueFile, huge},   {"value file: a folder", valueFile, folder},
+        {"INI file: a pipe", iniFile, fifo},         {"INI file: /dev/zero", iniFile, zero},
+    };
+    for (const Case& c : cases) {
+        ScopedCustomFolderFile noValueFile;
+        QFile::remove(iniFile);
+        ASSERT_TRUE(c.make(c.file)) << c.name;
+        platform::Text unreadable;
+        EXPECT_EQ(platform::ReadCustomSettingsFolder(&unreadable), u"") << c.name;
+        EXPECT_EQ(QString::fromStdU16String(unreadable), c.file) << c.name;
+        const TSettingsLocation location = ChooseSettingsFolder();
+        EXPECT_EQ(location.SettingsFolder, LocalFolder()) << c.name;
+        EXPECT_TRUE(location.CustomFolderProblem.contains(c.file)) << c.name << " " << location.CustomFolderProblem.toStdString();
+        QFile::remove(c.file);
+        QDir().rmdir(c.file);
+    }
+    // A plain value file reports nothing.
+    ScopedCustomFolderFile noValueFile;
+    ASSERT_TRUE(platform::WriteCustomSettingsFolder(u""));
+    EXPECT_EQ(ChooseSettingsFolder().CustomFolderProblem, "");
+}
+
+TEST(SettingsFolder, TheValueIsItsFirstLineInBothFiles) {
+    TempDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Sync"));
+    const QString folder = dir.file("Sync");
+    struct Case {
+        const char* name;
+        QByteArray valueFile;  // empty: the INI value below is read
+        QString iniValue;
+    };
+    const Case cases[] = {
+        {"LF", (folder + "\n").toUtf8(), {}},
+        {"CR LF", (folder + "\r\n").toUtf8(), {}},
+        {"a CR inside the first line", (folder + "\rsomething else\n").toUtf8(), {}},
+        {"CR alone", (folder + "\r").toUtf8(), {}},
+        {"INI: an LF in a quoted value", {}, folder + "\nsomething else"},
+        {"INI: a CR LF in a quoted value", {}, folder + "\r\n"},
+        {"INI: a CR in a quoted value", {}, folder + "\rx"},
+    };
+    for (const Case& c : cases) {
+        ScopedCustomFolderFile valueFile;
+        SetCustomFolder(c.iniValue);
+        if (!c.valueFile.isEmpty()) {
+            QFile file(ScopedCustomFolderFile::Path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.valueFile);
+        }
+        const TSettingsLocation location = ChooseSettingsFolder();
+        EXPECT_EQ(location.SettingsFolder, folder) << c.name;
+        EXPECT_EQ(location.CustomFolderProblem, "") << c.name;
+    }
+    SetCustomFolder("");
+}
+
+TEST(SettingsFolder, ARelativeOrTildeValueIsTakenFromTheHomeFolder) {
+    TempDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath("Sync/Tabrino"));
+    TempDir elsewhere;
+    // The same names beside the working folder must not be taken.
+    ASSERT_TRUE(QDir(elsewhere.path()).mkpath("Sync/Tabrino"));
+    ScopedEnv homeEnv("HOME", QFile::encodeName(home.path()));
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const QString inHome = home.path() + "/Sync/Tabrino";
+    struct Case {
+        QString value;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"~/Sync/Tabrino", inHome}, {"Sync/Tabrino", inHome}, {"./Sync/Tabrino", home.path() + "/./Sync/Tabrino"},
+        {"~", home.path()},         {"~other/Sync", LocalFolder()},
+    };
+    for (const Case& c : cases) {
+        ScopedCustomFolderFile valueFile;
+        ASSERT_TRUE(platform::WriteCustomSettingsFolder(c.value.toStdU16String()));
+        EXPECT_EQ(ChooseSettingsFolder().SettingsFolder, c.folder) << c.value.toStdString();
+        EXPECT_EQ(ChooseSettingsFolder().CustomSettingsFolder, c.value) << c.value.toStdString();
+    }
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(ResolveFromHome("/abs/x", "/home/u"), "/abs/x");
 }

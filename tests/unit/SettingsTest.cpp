@@ -161,6 +161,12 @@ TEST(Settings, FontText) {
     EXPECT_THROW(TextToFont("\"Mono\", x, [Bold]", f), TConvertError);
     EXPECT_EQ(f.Name, "Mono");
     EXPECT_EQ(f.Size, 6);
+    // No size between the commas: the size is not taken from what follows.
+    for (const char* text : {"\"A\",,12", "\"A\",,12, [Bold]", "\"A\",, 12, []"}) {
+        TFontSpec g{"Sans", 9};
+        EXPECT_THROW(TextToFont(text, g), TConvertError) << text;
+        EXPECT_EQ(g, (TFontSpec{"A", 9})) << text;
+    }
 }
 
 TEST(Settings, FontNamesAreWrittenAsTheyAre) {
@@ -248,6 +254,6 @@ TEST(Settings, IntegerTexts) {
                           Case{"0X10", 16}, Case{"-$10", -16}, Case{"2147483647", 2147483647},
                           Case{"-2147483648", int(-2147483647 - 1)}, Case{"$FFFFFFFF", -1}})
         EXPECT_EQ(TextToInt(c.text), c.value) << c.text;
-    for (const char* bad : {"", " ", "-", "$", "0x", "1 ", "1.0", "2147483648", "$100000000", "12a", "\t"})
+    for (const char* bad : {"", " ", "-", "$", "0x", "1 ", "1.0", "2147483648", "$100000000", "12a", "\t", "\t1", " \t1", "\t-1", "\n1", "\r1"})
         EXPECT_THROW(TextToInt(bad), TConvertError) << bad;
 }

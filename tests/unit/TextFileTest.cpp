@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <optional>
+#include <unistd.h>
 
 TEST(TextFile, ByteOrderMarksPickTheEncodingAndAnyLineEndWorks) {
     struct Case {
@@ -132,7 +136,7 @@ TEST(TextFile, AFullDiskLeavesTheOldFileWhole) {
         }
         EXPECT_EQ(Contents(path), before) << left;
         // No temporary file is left behind to fill the disk further.
-        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{"Buttons.cfg", "filler"}));
     }
 }
@@ -205,7 +209,7 @@ TEST(TextFile, AFolderThatTakesNoNewFileHasItsFilesWrittenInPlace) {
         EXPECT_EQ(dir.read("managed/Buttons.cfg"), "short\r\n");
         // A new file cannot be made there at all.
         EXPECT_THROW(WriteTextFile(folder + "/Settings.cfg", {"x"}, TTextEncoding::SystemCodePage), TFileError);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Buttons.cfg"});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Buttons.cfg"});
     }
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
@@ -237,37 +241,204 @@ TEST(TextFile, WritingInPlaceOnAFullDiskLeavesTheOldFileWholeAndSaysSo) {
     ::chmod(QFile::encodeName(disk.path()).constData(), 0755);
 }
 
-TEST(TextFile, StaleTemporaryCopiesOfTheFileAreRemoved) {
-    TempDir dir;
+namespace {
+
+// The name of the temporary copy that a real save of `path` makes, taken
+// the moment before it would replace the file.
+QString CopyNameOfASave(const QString& path) {
+    QStringList names;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    try {
+        WriteTextFile(path, {"x"}, TTextEncoding::SystemCodePage, [&] {
+            names = folder.entryList(QDir::Files | QDir::Hidden);
+            return false;
+        });
+    } catch (const TFileChanged&) {
+    }
+    names.removeAll(QFileInfo(path).fileName());
+    return names.size() == 1 ? names.first() : QString();
+}
+
+void MakeOld(const QString& path) {
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+}
+
+}  // namespace
+
+TEST(TextFile, OnlyTabrinosOwnStaleTemporaryCopiesAreRemoved) {
+    TempDir dir;
+    dir.write("Buttons.cfg", "kept\r\n");
+    const QString copy = CopyNameOfASave(dir.file("Buttons.cfg"));
+    ASSERT_FALSE(copy.isEmpty());
+    // The save's own copy went with the refused save.
+    ASSERT_FALSE(QFileInfo::exists(dir.file(copy)));
+    const QString prefix = copy.chopped(6);
     struct Case {
         QString name;
         bool old;
         bool removed;
     };
     const Case cases[] = {
-        {"Buttons.cfg.AbCdEf", true, true},
-        {"Buttons.cfg.qwerty", true, true},
-        {"Buttons.cfg.XyZabc", false, false},  // a save under way elsewhere
-        {"Buttons.cfg", true, false},
-        {"Buttons.cfg.AbCdEfG", true, false},
-        {"Buttons.cfg.AbC-Ef", true, false},
+        {copy, true, true},                      // a copy a cut-off save left
+        {prefix + "Q1w2E3", true, true},
+        {prefix + "XyZabc", false, false},       // a save under way elsewhere
+        {"Buttons.cfg.backup", true, false},     // the user's own copies
+        {"Settings.cfg.before", true, false},
         {"Buttons.cfg.bak", true, false},
-        {"Settings.cfg.AbCdEf", true, false},
-        {"xButtons.cfg.AbCdEf", true, false},
+        {"Buttons.cfg.AbCdEf", true, false},
+        {"Buttons.cfg", true, false},
+        {prefix + "AbCdEfG", true, false},
+        {prefix + "AbC-Ef", true, false},
+        {"x" + copy, true, false},
     };
     for (const Case& c : cases) {
         dir.write(c.name, "x");
-        if (c.old) {
-            QFile f(dir.file(c.name));
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+        if (c.old) MakeOld(dir.file(c.name));
+    }
+    // A folder or a link of that name is no copy.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(prefix + "FoLdEr"));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const timeval times[2] = {{old.toSecsSinceEpoch(), 0}, {old.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(dir.file(prefix + "FoLdEr")).constData(), times), 0);
+    ASSERT_TRUE(QFile::link(dir.file("Buttons.cfg.bak"), dir.file(prefix + "LiNkEd")));
+    RemoveStaleCopies(dir.file("Buttons.cfg"));
+    RemoveStaleCopies(dir.file("Settings.cfg"));
+    for (const Case& c : cases) EXPECT_EQ(QFileInfo::exists(dir.file(c.name)), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.file(prefix + "FoLdEr")).isDir());
+    EXPECT_TRUE(QFileInfo(dir.file(prefix + "LiNkEd")).isSymLink());
+}
+
+TEST(TextFile, ASaveKeepsTheFilesPermissionsAndWritesThroughALink) {
+    TempDir dir;
+    dir.write("Buttons.cfg", "old\r\n");
+    ASSERT_TRUE(QFile::setPermissions(dir.file("Buttons.cfg"), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(dir.file("Buttons.cfg"), dir.file("Link.cfg")));
+    WriteTextFile(dir.file("Link.cfg"), {"new"}, TTextEncoding::SystemCodePage);
+    EXPECT_TRUE(QFileInfo(dir.file("Link.cfg")).isSymLink());
+    EXPECT_EQ(dir.read("Buttons.cfg"), "new\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir.file("Buttons.cfg")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"Buttons.cfg", "Link.cfg"}));
+}
+
+namespace {
+
+TInPlaceStep killAt;
+
+void KillAtStep(TInPlaceStep step) {
+    if (step == killAt) ::raise(SIGKILL);
+}
+
+QStringList JournalFiles() {
+    return QDir(qEnvironmentVariable("XDG_STATE_HOME") + "/Tabrino").entryList({"*.journal"}, QDir::Files);
+}
+
+}  // namespace
+
+TEST(TextFile, AnInPlaceSaveKilledAtAnyStepIsCompletedAtTheNextStart) {
+    struct Case {
+        const char* what;
+        QStringList oldLines, newLines;
+    };
+    const Case texts[] = {
+        {"shorter", ButtonLines("Button", 40), ButtonLines("Other", 3)},
+        {"longer", ButtonLines("Button", 3), ButtonLines("Other", 40)},
+    };
+    struct Step {
+        std::optional<TInPlaceStep> kill;
+        bool changed[2];  // the file holds the new text in the end (shorter, longer)
+    };
+    // Killed before the file was touched, the old text stays; killed after,
+    // the save is completed.
+    const Step steps[] = {
+        {TInPlaceStep::JournalKept, {false, false}}, {TInPlaceStep::Grown, {false, true}},
+        {TInPlaceStep::Overwritten, {true, true}},   {TInPlaceStep::Cut, {true, true}},
+        {TInPlaceStep::Synced, {true, true}},        {std::nullopt, {true, true}},
+    };
+    for (int t = 0; t < 2; ++t) {
+        const Case& text = texts[t];
+        for (const Step& step : steps) {
+            const std::string name = std::string(text.what) + " step " + std::to_string(step.kill ? int(*step.kill) : -1);
+            TempDir dir;
+            ASSERT_TRUE(QDir(dir.path()).mkdir("managed"));
+            const QString folder = dir.file("managed");
+            const QString path = folder + "/Buttons.cfg";
+            WriteTextFile(path, text.oldLines, TTextEncoding::SystemCodePage);
+            const QByteArray oldBytes = Contents(path);
+            const QByteArray newBytes = EncodeTextLines(text.newLines, TTextEncoding::SystemCodePage);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            {
+                const WithoutRootRights asAUser;
+                // The save runs in a process of its own, killed at the step.
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    if (step.kill) {
+                        killAt = *step.kill;
+                        SetInPlaceStepHook(KillAtStep);
+                    }
+                    try {
+                        WriteTextFile(path, text.newLines, TTextEncoding::SystemCodePage);
+                    } catch (...) {
+                        ::_exit(3);
+                    }
+                    ::_exit(0);
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                EXPECT_EQ(step.kill ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+                                    : WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                          true)
+                    << name;
+                // Between writing over the old text and cutting its tail
+                // the file is torn.
+                if (step.kill == TInPlaceStep::Overwritten && text.newLines.size() < text.oldLines.size()) {
+                    EXPECT_NE(Contents(path), oldBytes) << name;
+                    EXPECT_NE(Contents(path), newBytes) << name;
+                }
+                // The next start.
+                CompleteCutSave(path);
+            }
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+            EXPECT_EQ(Contents(path), step.changed[t] ? newBytes : oldBytes) << name;
+            EXPECT_EQ(JournalFiles(), QStringList()) << name;
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Buttons.cfg"}) << name;
         }
     }
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Buttons.cfg.Folder"));
-    const timeval times[2] = {{old.toSecsSinceEpoch(), 0}, {old.toSecsSinceEpoch(), 0}};
-    ASSERT_EQ(::utimes(QFile::encodeName(dir.file("Buttons.cfg.Folder")).constData(), times), 0);
-    RemoveStaleCopies(dir.file("Buttons.cfg"));
-    for (const Case& c : cases) EXPECT_EQ(QFileInfo::exists(dir.file(c.name)), !c.removed) << c.name.toStdString();
-    EXPECT_TRUE(QFileInfo(dir.file("Buttons.cfg.Folder")).isDir());
+}
+
+TEST(TextFile, AJournalLeavesAFileChangedByAnyoneElseAlone) {
+    TempDir dir;
+    const QString path = dir.file("Buttons.cfg");
+    dir.write("Buttons.cfg", "A 0||Folder||/a||0||G||\r\nA 1||Folder||/a||0||G||\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    {
+        const WithoutRootRights asAUser;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            killAt = TInPlaceStep::Overwritten;
+            SetInPlaceStepHook(KillAtStep);
+            WriteTextFile(path, {"B"}, TTextEncoding::SystemCodePage);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(JournalFiles().size(), 1);
+        // Another program writes the file before the next start.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Changed elsewhere||Folder||/c||0||G||\r\n");
+        file.close();
+        CompleteCutSave(path);
+    }
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    EXPECT_EQ(dir.read("Buttons.cfg"), "Changed elsewhere||Folder||/c||0||G||\r\n");
+    EXPECT_EQ(JournalFiles(), QStringList());
 }

@@ -65,6 +65,20 @@ TEST(Files, ReadRegularFileReadsAtMostTheLimit) {
     EXPECT_FALSE(platform::ReadRegularFile(u"\\\\.\\pipe\\tabrino-no-such-pipe", 1000, bytes));
 }
 
+TEST(Files, RenameOverReplacesTheFileWholeAndSyncFileFlushesIt) {
+    TempFolder folder;
+    folder.write(L"Buttons.cfg", "old");
+    folder.write(L".Buttons.cfg.tabrino-save-AbCdEf", "new");
+    EXPECT_TRUE(platform::SyncFile(T(folder.file(L".Buttons.cfg.tabrino-save-AbCdEf"))));
+    EXPECT_TRUE(platform::RenameOver(T(folder.file(L".Buttons.cfg.tabrino-save-AbCdEf")), T(folder.file(L"Buttons.cfg"))));
+    EXPECT_FALSE(folder.exists(L".Buttons.cfg.tabrino-save-AbCdEf"));
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadRegularFile(T(folder.file(L"Buttons.cfg")), 100, bytes));
+    EXPECT_EQ(bytes, "new");
+    EXPECT_FALSE(platform::RenameOver(T(folder.file(L"missing.cfg")), T(folder.file(L"Buttons.cfg"))));
+    EXPECT_FALSE(platform::SyncFile(T(folder.file(L"missing.cfg"))));
+}
+
 TEST(DefaultButtons, ShortcutsWhenPresentProgramsOtherwise) {
     ASSERT_NE(GetFileAttributesW(L"C:\\Windows\\notepad.exe"), INVALID_FILE_ATTRIBUTES);
     ASSERT_NE(GetFileAttributesW(L"C:\\Windows\\explorer.exe"), INVALID_FILE_ATTRIBUTES);

@@ -83,6 +83,10 @@ TEST(Folders, ShellFoldersHaveNoTrailingBackslash) {
               platform::GetSpecialFolder(platform::SpecialFolder::UserAppData));
 }
 
+TEST(Folders, TheStateFolderIsTabrinoInTheLocalDataFolder) {
+    EXPECT_EQ(platform::GetStateFolder(), platform::GetLocalAppDataFolder() + u"\\Tabrino");
+}
+
 TEST(Folders, ApplicationFoldersAreTheTwoStartMenuProgramFolders) {
     const std::vector<Text> expected = {
         platform::GetSpecialFolder(platform::SpecialFolder::CommonAppData) + u"\\Microsoft\\Windows\\Start Menu\\Programs",

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +34,18 @@ bool SyncFolder(const Text& folder) {
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
+}
+
+bool SyncFile(const Text& path) {
+    const int fd = ::open(QFile::encodeName(Q(path)).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool RenameOver(const Text& from, const Text& to) {
+    return ::rename(QFile::encodeName(Q(from)).constData(), QFile::encodeName(Q(to)).constData()) == 0;
 }
 
 bool ReadRegularFile(const Text& path, std::size_t limit, std::string& bytes) {

@@ -64,6 +64,17 @@ Text GetUpdateFolder() {
     return {};
 }
 
+// Qt 6.4 knows no state location yet: the XDG rule is followed here.
+Text GetStateFolder() {
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state)) {
+        const QString home = QDir::homePath();
+        if (!QDir::isAbsolutePath(home)) return {};
+        state = home + QStringLiteral("/.local/state");
+    }
+    return T(QDir::cleanPath(state) + QStringLiteral("/Tabrino"));
+}
+
 Text GetProgramFile() {
     // Works before (or without) a QCoreApplication, e.g. in small tools.
     if (QCoreApplication::instance()) return T(QCoreApplication::applicationFilePath());

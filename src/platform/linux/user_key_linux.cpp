@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,7 +33,21 @@ QString ValueFolder() {
 
 QString ValueFile() { return ValueFolder() + QLatin1Char('/') + ValueName; }
 
-Text ReadIniValue() {
+// The first line of a value, trimmed: a value is one line in both files.
+Text FirstLine(const QString& text) {
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    return T((end < 0 ? text : text.left(end)).trimmed());
+}
+
+Text ReadIniValue(Text* unreadable) {
+    // Asked before QSettings opens the file, which would wait on a pipe for
+    // ever.
+    const QFileInfo file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Tabrino.conf"));
+    if ((file.exists() || file.isSymLink()) && (!file.isFile() || file.size() > qint64(CustomSettingsFolderLimit))) {
+        if (unreadable) *unreadable = T(file.filePath());
+        return {};
+    }
     QSettings key(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tabrino"));
     if (QFile::exists(key.fileName())) {
         // A folder written by hand with an unquoted comma ("Smith, John")
@@ -40,7 +56,7 @@ Text ReadIniValue() {
         const QString text = value.typeId() == QMetaType::QStringList
                                  ? value.toStringList().join(QStringLiteral(", "))
                                  : value.toString();
-        return T(text.trimmed());
+        return FirstLine(text);
     }
     // No key yet: create it with the empty value.
     key.setValue(ValueName, QString());
@@ -50,13 +66,19 @@ Text ReadIniValue() {
 
 }  // namespace
 
-Text ReadCustomSettingsFolder() {
-    QFile file(ValueFile());
-    if (!file.exists()) return ReadIniValue();
-    // A file that cannot be read names no folder: the default one is used.
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray line = file.readLine();
-    return T(QString::fromUtf8(line).trimmed());
+Text ReadCustomSettingsFolder(Text* unreadable) {
+    const QString path = ValueFile();
+    // A dangling link counts as a file that is there.
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) return ReadIniValue(unreadable);
+    // Only a regular file is read, and only so much of it: a pipe or a
+    // device would hold the start for ever. One that cannot be read names
+    // no folder: the default one is used.
+    std::string bytes;
+    if (!ReadRegularFile(T(path), CustomSettingsFolderLimit + 1, bytes) || bytes.size() > CustomSettingsFolderLimit) {
+        if (unreadable) *unreadable = T(path);
+        return {};
+    }
+    return FirstLine(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
 }
 
 bool WriteCustomSettingsFolder(const Text& folder) {

@@ -17,6 +17,21 @@ bool IsFileReadOnly(const Text& path) {
 // NTFS journals a rename itself; there is nothing to flush for a folder.
 bool SyncFolder(const Text&) { return true; }
 
+bool SyncFile(const Text& path) {
+    const HANDLE file = CreateFileW(detail::W(path).c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool synced = FlushFileBuffers(file) != 0;
+    CloseHandle(file);
+    return synced;
+}
+
+bool RenameOver(const Text& from, const Text& to) {
+    return MoveFileExW(detail::W(from).c_str(), detail::W(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 // Through the shell, so that a wildcard in the last component works: files
 // only, no question, no progress, no recycle bin. No error box either: the
 // update download calls this from its own thread.

@@ -64,6 +64,11 @@ Text GetLocalAppDataFolder() {
     return folder.empty() ? GetProgramFolder() : T(folder);
 }
 
+Text GetStateFolder() {
+    const std::wstring folder = ShellFolder(CSIDL_LOCAL_APPDATA);
+    return folder.empty() ? Text() : T(folder + L"\\Tabrino");
+}
+
 Text GetSpecialFolder(SpecialFolder folder) {
     switch (folder) {
     case SpecialFolder::CommonAppData:
