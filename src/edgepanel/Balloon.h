@@ -20,8 +20,6 @@ public:
     // Draws the picture and gives the window its shape and size.
     void ShapeBalloon();
 
-    QWidget* lblMsg1 = nullptr;
-    QWidget* lblMsg2 = nullptr;
     const QImage& BackBitmap() const { return BackBitmap_; }
 
 protected:
@@ -30,9 +28,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    friend struct TBalloonControls;  // the tests' view of the controls
+
     const QWidget& hover_;
     platform::TTaskbarPosition taskbar_;
     int ppi_;
     QImage BackBitmap_;
     std::unique_ptr<platform::StayOnTop> stayOnTop_;
+
+    QWidget* lblMsg1 = nullptr;
+    QWidget* lblMsg2 = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "editor/AppList.h"
 
 #include "config/TextHelpers.h"
+#include "editor/PickerText.h"
 #include "platform/shortcuts.h"
 
 #include <QDir>
@@ -68,8 +69,11 @@ void TAppScanner::ScanShortcutFolder(const QString& folder) {
         // Listed by an earlier scan: its name is taken already, and reading
         // it again would make a re-scan cost as much as the first.
         if (links_.contains(link)) continue;
+        // The Edit Button dialog would refuse the choice.
+        if (!CanStoreLocation(link, otApp)) continue;
         const platform::ShortcutEntry entry = platform::ReadShortcutEntry(link.toStdU16String());
-        const QString name = Q(entry.Name);
+        // Shown on one row and taken as the button text, as a drop takes it.
+        const QString name = OneLineText(Q(entry.Name));
         if (!entry.Listed || name.isEmpty()) continue;
         if (name.startsWith(kUninstall)) continue;
         if (FindApp(name) >= 0) continue;

@@ -169,23 +169,6 @@ std::optional<TDropItem> LocalItem(const QUrl& url, TDropReading reading) {
     return TDropItem{otFile, path, FileButtonText(path)};
 }
 
-// A button text is one line: line breaks and tabs of a title or a Name
-// become blanks.
-QString OneLine(const QString& text) {
-    QString line = text;
-    for (QChar& c : line)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
-    return line.trimmed();
-}
-
-// What OK would refuse is refused at once.
-bool CanStore(const TDropItem& item) {
-    return item.Location.size() <= LongestDropLocation &&
-           UnstorableFieldMessage(QStringLiteral("location"), item.Location, item.Kind == otFile).isEmpty();
-}
-
 // The addresses of a drop: its list of addresses when it has one (file
 // managers and browsers add a text form of the same addresses), else its
 // text when every line of it is a web address; nothing otherwise.
@@ -213,8 +196,9 @@ std::vector<TDropItem> ReadDropItems(const QMimeData& data, TDropReading reading
         std::optional<TDropItem> item;
         if (url.isLocalFile()) item = LocalItem(url, reading);
         else if (IsWebAddress(url)) item = WebsiteItem(url, titles.value(AddressText(url)));
-        if (!item || !CanStore(*item)) return {};
-        item->Caption = OneLine(item->Caption);
+        // What OK would refuse is refused at once.
+        if (!item || !CanStoreLocation(item->Location, item->Kind)) return {};
+        item->Caption = OneLineText(item->Caption);
         items.push_back(*item);
     }
     return items;

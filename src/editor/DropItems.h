@@ -39,6 +39,3 @@ std::vector<TDropItem> ReadDropItems(const QMimeData& data, TDropReading reading
 // What the readers use of a drag's data, kept for the drop: by then some
 // systems no longer hand the data out.
 std::unique_ptr<QMimeData> CopyDropData(const QMimeData& data);
-
-// The longest location the Edit Button dialog's boxes hold.
-constexpr qsizetype LongestDropLocation = 32767;

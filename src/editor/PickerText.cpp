@@ -14,3 +14,17 @@ QString AppButtonText(const QString& path) {
     const QString bare = RemoveExtension(file);
     return bare.isEmpty() ? file : bare;
 }
+
+QString OneLineText(const QString& text) {
+    QString line = text;
+    for (QChar& c : line)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    return line.trimmed();
+}
+
+bool CanStoreLocation(const QString& location, TOpenType kind) {
+    return location.size() <= LongestStoredLocation &&
+           UnstorableFieldMessage(QStringLiteral("location"), location, kind == otFile).isEmpty();
+}

@@ -46,11 +46,6 @@ public:
     bool CanSearch = false;
     bool OKClicked = false;
 
-    QTableView* asgApps = nullptr;
-    QLabel* panNoneFound = nullptr;
-    QLineEdit* edtSearch = nullptr;
-    QTimer* tmrSearch = nullptr;
-
     void edtSearchChange();
     void tmrSearchTimer();
     void btnOKClick();
@@ -70,6 +65,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct TSearchForAppControls;  // the tests' view of the controls
+
     void ScanFinished(TGetAppsThread* thread);
     // Fills the grid afresh with the whole list and clears the search.
     void ShowList();
@@ -89,4 +86,9 @@ private:
     QTimer* tmrIcons_ = nullptr;
     std::vector<char> iconTried_;
     std::size_t iconCursor_ = 0;
+
+    QTableView* asgApps = nullptr;
+    QLabel* panNoneFound = nullptr;
+    QLineEdit* edtSearch = nullptr;
+    QTimer* tmrSearch = nullptr;
 };

@@ -21,13 +21,14 @@ public:
     // the launcher would join the group; an invalid colour: the normal rule.
     void SetRuleHighlight(const QColor& color);
 
-    QLabel* lblHeader;
-
 protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    friend struct TGroupHeaderControls;  // the tests' view of the controls
+
     class TRule;
     QString group_;
+    QLabel* lblHeader;
     TRule* pbLine;
 };

@@ -14,11 +14,11 @@
 
 TUpdateNotice::TUpdateNotice(QWidget* bar, IMessages& messages, QObject* parent)
     : QObject(parent), messages_(messages), publicKey_(ReleasePublicKey()) {
-    lblUpdate1_ = new QLabel(tr("New update available."), bar);
+    lblUpdate1_ = new QLabel(bar);
     lblUpdate1_->setObjectName(QStringLiteral("lblUpdate1"));
     lblUpdate1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUpdate1_->hide();
-    lblUpdate2_ = new QLabel(tr("<a href=\"a\">Click here</a> to install."), bar);
+    lblUpdate2_ = new QLabel(bar);
     lblUpdate2_->setObjectName(QStringLiteral("lblUpdate2"));
     lblUpdate2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblUpdate2_->setTextFormat(Qt::RichText);
@@ -28,6 +28,22 @@ TUpdateNotice::TUpdateNotice(QWidget* bar, IMessages& messages, QObject* parent)
     connect(lblUpdate2_, &QLabel::linkActivated, this, &TUpdateNotice::lblUpdate2LinkClick);
     SetAccessiblePress(lblUpdate2_, QAccessible::Link, [this] { lblUpdate2LinkClick(); });
     lblUpdate2_->setAccessibleName(tr("Click here to install."));
+}
+
+void TUpdateNotice::SetTexts() {
+    if (!lblUpdate1_->text().isEmpty()) return;
+    lblUpdate1_->setText(tr("New update available."));
+    lblUpdate2_->setText(tr("<a href=\"a\">Click here</a> to install."));
+}
+
+QLabel* TUpdateNotice::Line1() {
+    SetTexts();
+    return lblUpdate1_;
+}
+
+QLabel* TUpdateNotice::Line2() {
+    SetTexts();
+    return lblUpdate2_;
 }
 
 TUpdateNotice::~TUpdateNotice() {
@@ -62,6 +78,7 @@ void TUpdateNotice::SetSuppressed(bool suppressed) {
 
 void TUpdateNotice::Offer(bool offered) {
     offered_ = offered;
+    SetTexts();
     lblUpdate1_->setVisible(offered_ && !suppressed_);
     lblUpdate2_->setVisible(offered_ && !suppressed_);
 }

@@ -37,8 +37,8 @@ public:
     void UsePublicKey(const QByteArray& publicKey) { publicKey_ = publicKey; }
 
     // The lines, for the bottom bar's layout.
-    QLabel* Line1() const { return lblUpdate1_; }
-    QLabel* Line2() const { return lblUpdate2_; }
+    QLabel* Line1();
+    QLabel* Line2();
     const QString& UpdateDownloadFile() const { return updateDownloadFile_; }
 
 Q_SIGNALS:
@@ -46,6 +46,10 @@ Q_SIGNALS:
     void InstallerStarted();
 
 private:
+    // The texts are set when first laid out or offered: a rich text label
+    // is the first text of the launcher, and readying the fonts for it would
+    // only delay the tab.
+    void SetTexts();
     void Offer(bool offered);
 
     IMessages& messages_;

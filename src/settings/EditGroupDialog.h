@@ -21,8 +21,6 @@ public:
     // rename, or -1 to add a group.
     void Prepare(const QStringList& groups, int editedRow);
 
-    QLineEdit* edtGroupName = nullptr;
-
     void btnOKClick();
 
 Q_SIGNALS:
@@ -34,8 +32,12 @@ protected:
     void FormShow() override;
 
 private:
+    friend struct TEditGroupControls;  // the tests' view of the controls
+
     std::unique_ptr<IMessages> ownMessages_;
     IMessages* messages_ = nullptr;
     QStringList groups_;
     int editedRow_ = -1;
+
+    QLineEdit* edtGroupName = nullptr;
 };

@@ -11,7 +11,8 @@
 #include "ui/ScreenContext.h"
 #include "ui/SkinManager.h"
 
-#include "../support/AppEntries.h"
+#include "AppEntries.h"
+#include "SearchForAppControls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -57,10 +58,10 @@ int main(int argc, char** argv) {
                 search.grab().save(prefix + "-" + name + ".png");
             };
             shot("all");
-            search.edtSearch->setText("note");
+            Controls(search).edtSearch->setText("note");
             search.tmrSearchTimer();
             shot("note");
-            search.edtSearch->setText("zzz");
+            Controls(search).edtSearch->setText("zzz");
             search.tmrSearchTimer();
             shot("none");
             std::printf("dpi %d, dialog %dx%d\n", TScreenContext::PixelsPerInch(search.screen()), search.width(),

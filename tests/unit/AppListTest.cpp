@@ -2,6 +2,7 @@
 // and which of them a search leaves.
 #include "editor/AppList.h"
 #include "editor/AppListModel.h"
+#include "config/ButtonList.h"
 
 #include "AppEntries.h"
 #include "ScopedEnv.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -233,6 +236,39 @@ TEST_F(AppScan, MissingUnreadableAndLoopingFoldersEndTheScan) {
     BuildAppList(apps, {root.file("missing/applications"), System1(), QString(), User()});
     QFile::setPermissions(User() + "/locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(Names(apps), Names(stillReadable ? QStringList{"Fine", "Locked"} : QStringList{"Fine"}));
+}
+
+// What the Edit Button dialog's OK would refuse is not offered: an entry
+// whose own path one line of Buttons.cfg cannot carry is left out, and a
+// Name with line breaks or tabs is listed on one line, as a drop names it.
+TEST_F(AppScan, OffersOnlyWhatTheEditButtonDialogTakes) {
+    struct Case {
+        QString folder;
+        QString file;
+        QString name;    // as written in the entry, escapes and all
+        QString listed;  // empty: left out
+    } cases[] = {
+        {System1(), "plain.desktop", "Plain", "Plain"},
+        {System1() + "/a||b", "pipes.desktop", "Pipes In Folder", ""},
+        {System1(), "two||pipes.desktop", "Pipes In File", ""},
+        {System1(), "one|pipe.desktop", "One Pipe", "One Pipe"},
+        {System1(), "line\nbreak.desktop", "Break In File", ""},
+        {System1(), "two-lines.desktop", "Two\\nLines", "Two Lines"},
+        {System1(), "tabbed.desktop", "\\tTabbed\\tName\\r\\n", "Tabbed Name"},
+        {System1(), "separator.desktop", QStringLiteral("Line\u2028Separator"), "Line Separator"},
+    };
+    for (const Case& c : cases) WriteAppEntry(c.folder, c.file, c.name, Program("p"));
+    TAppList apps;
+    BuildAppList(apps, Folders());
+    QStringList expected;
+    for (const Case& c : cases)
+        if (!c.listed.isEmpty()) expected << c.listed;
+    std::sort(expected.begin(), expected.end(), AppNameLess);
+    EXPECT_EQ(Names(apps), Names(expected));
+    for (const TApp& app : apps) {
+        EXPECT_TRUE(UnstorableFieldMessage("location", app.LinkFilename).isEmpty()) << app.LinkFilename.toStdString();
+        EXPECT_TRUE(UnstorableFieldMessage("button text", app.AppName).isEmpty()) << app.AppName.toStdString();
+    }
 }
 
 TEST_F(AppScan, RescanKeepsWhatWasFoundAndAddsWhatIsNew) {

@@ -1,8 +1,10 @@
 #include "editor/DropItems.h"
+#include "editor/PickerText.h"
 #include "platform/shortcuts.h"
 
 #include "DropData.h"
 #include "Pipes.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -181,6 +183,44 @@ TEST_F(DropItems, DesktopEntriesThatStartNothingAreRefusedAndLinksAddTheirPage) 
     }
 }
 
+// KDE flags keys: "URL[$e]=" for a value whose environment variables are
+// expanded, "[$i]" for a locked one. Such an entry is read, not refused
+// (the drag already showed it would be taken).
+TEST_F(DropItems, KdeFlaggedKeysAreRead) {
+    const ScopedEnv host("TABRINO_TEST_HOST", "docs.example.org");
+    const ScopedEnv page("TABRINO_TEST_PAGE", "start\nExec=/bin/true");
+    const ScopedEnv unset("TABRINO_TEST_UNSET", QByteArray());
+    struct Case {
+        QString name;
+        QByteArray lines;  // after the group line
+        std::optional<TDropItem> expected;
+    } cases[] = {
+        {"kde.desktop", "Type=Link\nName=KDE\nURL[$e]=https://kde.example.org/\nIcon=internet-web-browser\n",
+         TDropItem{otWebsite, "https://kde.example.org/", "KDE"}},
+        {"variables.desktop", "Type=Link\nName[$e]=$TABRINO_TEST_HOST\nURL[$e] = https://$TABRINO_TEST_HOST/a$$b\n",
+         TDropItem{otWebsite, "https://docs.example.org/a$b", "docs.example.org"}},
+        {"braces.desktop", "Type=Link\nName[$i]=Locked\nURL[$ie]=https://${TABRINO_TEST_HOST}x/${TABRINO_TEST_UNSET}\n",
+         TDropItem{otWebsite, "https://docs.example.orgx/", "Locked"}},
+        // A variable's line break stays in the value: it adds no key.
+        {"break.desktop", "Type=Link\nName=Break\nURL[$e]=https://$TABRINO_TEST_HOST/$TABRINO_TEST_PAGE\n",
+         std::nullopt},
+        // Unexpanded, the key would have been read as it stands.
+        {"plain.desktop", "Type=Link\nName=Plain\nURL=https://plain.example.org/$TABRINO_TEST_HOST\n",
+         TDropItem{otWebsite, "https://plain.example.org/$TABRINO_TEST_HOST", "Plain"}},
+        // No command is run.
+        {"command.desktop", "Type=Link\nName=Command\nURL[$e]=$(echo https://command.example.org/)\n",
+         std::nullopt},
+        {"app.desktop", "Type=Application\nName=Flagged App\nExec[$e]=/bin/true\n",
+         TDropItem{otApp, Path("app.desktop"), "Flagged App"}},
+    };
+    for (const Case& c : cases) {
+        dir.write(c.name, "[Desktop Entry]\n" + c.lines);
+        const auto items = ReadDropItems(*FileManagerData({dir.file(c.name)}));
+        if (c.expected) EXPECT_EQ(items, std::vector{*c.expected}) << c.name.toStdString();
+        else EXPECT_TRUE(items.empty()) << c.name.toStdString();
+    }
+}
+
 // On Linux an execute permission does not make a program: every file of a
 // FAT, NTFS or SMB mount has one.
 TEST_F(DropItems, AProgramIsAnExecutableThatTheSystemLoads) {
@@ -333,7 +373,7 @@ TEST_F(DropItems, LinkTitlesFromEveryBrowserFormatOnOneLine) {
 // The dialog's boxes hold 32,767 characters; a longer address would be cut.
 TEST_F(DropItems, AnAddressTooLongForTheDialogIsRefused) {
     const QString start = "https://example.org/?q=";
-    const QString longest = start + QString(LongestDropLocation - start.size(), 'a');
+    const QString longest = start + QString(LongestStoredLocation - start.size(), 'a');
     EXPECT_EQ(ReadDropItems(*Text(longest)).size(), 1u);
     EXPECT_TRUE(ReadDropItems(*Text(longest + "a")).empty());
 }

@@ -4,6 +4,7 @@
 #include "config/ConfigStore.h"
 #include "ui/ScreenContext.h"
 
+#include "BalloonControls.h"
 #include "RecordingMessages.h"
 
 #include <QApplication>
@@ -192,14 +193,14 @@ TEST_F(EdgePanelWindows, BalloonPointsAtThePanelAndClosesOnAClick) {
         else
             EXPECT_EQ(g.top(), 6);
         // The longer text sets the width, with P = 20 at 144 dpi on each side.
-        EXPECT_EQ(g.width(), 20 + balloon.lblMsg2->width() + 20);
-        EXPECT_GT(balloon.lblMsg2->width(), balloon.lblMsg1->width());
-        EXPECT_LT(balloon.lblMsg1->height(), 30);  // 13 pixels, not the skin's 40
+        EXPECT_EQ(g.width(), 20 + Controls(balloon).lblMsg2->width() + 20);
+        EXPECT_GT(Controls(balloon).lblMsg2->width(), Controls(balloon).lblMsg1->width());
+        EXPECT_LT(Controls(balloon).lblMsg1->height(), 30);  // 13 pixels, not the skin's 40
         EXPECT_EQ(balloon.mask(), ShapeFromKeyColor(balloon.BackBitmap(), TransparentColor));
 
         // The text is black on the balloon's fill, never the skin's colours.
         const QImage shot = balloon.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect text = balloon.lblMsg1->geometry();
+        const QRect text = Controls(balloon).lblMsg1->geometry();
         bool dark = false;
         for (int y = text.top(); y <= text.bottom(); ++y)
             for (int x = text.left(); x <= text.right(); ++x) {
@@ -210,7 +211,7 @@ TEST_F(EdgePanelWindows, BalloonPointsAtThePanelAndClosesOnAClick) {
         EXPECT_TRUE(dark);
 
         // A click on the text or on the body closes it.
-        Click(*balloon.lblMsg2, QPoint(2, 2));
+        Click(*Controls(balloon).lblMsg2, QPoint(2, 2));
         EXPECT_FALSE(balloon.isVisible());
         balloon.show();
         Click(balloon, QPoint(g.width() / 2, g.height() / 2));

@@ -6,6 +6,7 @@
 #include "launcher/ShowAnimation.h"
 #include "platform/icons.h"
 
+#include "GroupHeaderControls.h"
 #include "LauncherFixture.h"
 #include "OffscreenMonitors.h"
 
@@ -38,7 +39,7 @@ TEST_F(MainWindowTest, LaysTheButtonsOutInTheirGroups) {
     TfraGroupHeader* work = main.FindGroupHeader("Work");
     TfraGroupHeader* play = main.FindGroupHeader("Play & Fun");
     ASSERT_TRUE(work && play);
-    EXPECT_EQ(play->lblHeader->text(), "Play & Fun");
+    EXPECT_EQ(Controls(*play).lblHeader->text(), "Play & Fun");
     const int h = work->height();
     EXPECT_EQ(work->y(), -2);
     const int lefts[] = {8, 113, 218, 323, 8};

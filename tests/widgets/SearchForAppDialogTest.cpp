@@ -5,6 +5,7 @@
 #include "ui/ScreenContext.h"
 
 #include "AppEntries.h"
+#include "SearchForAppControls.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -71,29 +72,31 @@ protected:
     }
 
     void Search(const QString& text) {
-        dialog.edtSearch->setText(text);
-        EXPECT_TRUE(dialog.tmrSearch->isActive());
+        controls.edtSearch->setText(text);
+        EXPECT_TRUE(controls.tmrSearch->isActive());
         QElapsedTimer clock;
         clock.start();
-        while (dialog.tmrSearch->isActive() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (controls.tmrSearch->isActive() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
     QStringList ListedNames() const {
         QStringList names;
-        const QAbstractItemModel* model = dialog.asgApps->model();
+        const QAbstractItemModel* model = controls.asgApps->model();
         for (int row = 0; row < model->rowCount(); ++row)
-            if (!dialog.asgApps->isRowHidden(row))
+            if (!controls.asgApps->isRowHidden(row))
                 names << model->index(row, TAppListModel::colName).data().toString().mid(2);
         return names;
     }
 
     void SelectRow(int row) {
-        dialog.asgApps->setCurrentIndex(dialog.asgApps->model()->index(row, TAppListModel::colName));
+        controls.asgApps->setCurrentIndex(controls.asgApps->model()->index(row, TAppListModel::colName));
     }
 
     TempDir root;
     TScreenContext screen;
     TfrmSearchForApp dialog;
+    TSearchForAppControls controls{dialog};
     std::vector<std::pair<QString, QString>> chosen;
     int closed = 0;
     int ready = 0;
@@ -107,11 +110,11 @@ TEST_F(SearchForApp, ListsTheApplicationsSortedWithTheFirstSelected) {
         listed = ListedNames();
         okEnabled = dialog.btnOK->isEnabled();
         EXPECT_EQ(dialog.windowTitle(), "Search For Application");
-        EXPECT_TRUE(dialog.asgApps->isColumnHidden(TAppListModel::colAppIndex));
+        EXPECT_TRUE(controls.asgApps->isColumnHidden(TAppListModel::colAppIndex));
         EXPECT_EQ(dialog.CurrentApp(), 0);
-        EXPECT_EQ(dialog.focusWidget(), dialog.edtSearch);
+        EXPECT_EQ(dialog.focusWidget(), controls.edtSearch);
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(dialog.edtSearch, &down);  // moves through the list while typing
+        QApplication::sendEvent(controls.edtSearch, &down);  // moves through the list while typing
         EXPECT_EQ(dialog.CurrentApp(), 1);
     });
     EXPECT_EQ(listed, QStringList({"Calculator", "GNOTES", "Keynote", "My notes", "Notepad", "Terminal"}));
@@ -126,7 +129,7 @@ TEST_F(SearchForApp, SearchFoldsAsciiCaseAndTreatsBlanksAsTheDesignSays) {
             Search(text);
             EXPECT_EQ(ListedNames(), notes) << text;
             EXPECT_EQ(dialog.CurrentApp(), 1) << text;  // the first one listed
-            EXPECT_TRUE(dialog.panNoneFound->isHidden());
+            EXPECT_TRUE(controls.panNoneFound->isHidden());
         }
         Search(" note");
         EXPECT_EQ(ListedNames(), QStringList({"My notes"}));
@@ -139,14 +142,14 @@ TEST_F(SearchForApp, SearchFoldsAsciiCaseAndTreatsBlanksAsTheDesignSays) {
 TEST_F(SearchForApp, NothingFoundShowsThePanelAndOKGivesNothing) {
     Open([&] {
         Search("zzz");
-        EXPECT_TRUE(dialog.panNoneFound->isVisible());
-        EXPECT_EQ(dialog.panNoneFound->text(), "No applications found matching your search.");
-        EXPECT_EQ(dialog.panNoneFound->geometry(), dialog.asgApps->viewport()->rect());
+        EXPECT_TRUE(controls.panNoneFound->isVisible());
+        EXPECT_EQ(controls.panNoneFound->text(), "No applications found matching your search.");
+        EXPECT_EQ(controls.panNoneFound->geometry(), controls.asgApps->viewport()->rect());
         EXPECT_FALSE(dialog.btnOK->isEnabled());
         dialog.btnOKClick();
         EXPECT_TRUE(dialog.isVisible());
         Search("");
-        EXPECT_TRUE(dialog.panNoneFound->isHidden());
+        EXPECT_TRUE(controls.panNoneFound->isHidden());
         EXPECT_EQ(ListedNames().size(), 6);
     });
     EXPECT_EQ(int(chosen.size()), 0);
@@ -170,11 +173,12 @@ TEST_F(SearchForApp, EnterInTheSearchBoxAndDoubleClickActAsOK) {
     Open([&] {
         Search("term");
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(dialog.edtSearch, &enter);
+        QApplication::sendEvent(controls.edtSearch, &enter);
     });
     Open([&] {
-        QWidget* viewport = dialog.asgApps->viewport();
-        const QPoint at = dialog.asgApps->visualRect(dialog.asgApps->model()->index(3, TAppListModel::colName)).center();
+        QWidget* viewport = controls.asgApps->viewport();
+        const QPoint at =
+            controls.asgApps->visualRect(controls.asgApps->model()->index(3, TAppListModel::colName)).center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                                   QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
@@ -212,11 +216,11 @@ TEST_F(SearchForApp, AnEmptyListHasNothingToHandBack) {
             okEnabled = none.btnOK->isEnabled();
             none.btnOKClick();
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(none.edtSearch, &enter);
+            QApplication::sendEvent(Controls(none).edtSearch, &enter);
             EXPECT_TRUE(none.isVisible());
-            none.edtSearch->setText("x");
+            Controls(none).edtSearch->setText("x");
             none.tmrSearchTimer();
-            EXPECT_TRUE(none.panNoneFound->isHidden());
+            EXPECT_TRUE(Controls(none).panNoneFound->isHidden());
             none.reject();
         });
     });
@@ -286,7 +290,7 @@ TEST_F(SearchForApp, IconsArriveWhileTheDialogShows) {
     AddPainterWithARedIcon();
     QImage shown;
     Open([&] {
-        const QAbstractItemModel* model = dialog.asgApps->model();
+        const QAbstractItemModel* model = controls.asgApps->model();
         int row = 0;
         while (row < model->rowCount() && model->index(row, TAppListModel::colName).data() != "  Painter") ++row;
         QElapsedTimer clock;

@@ -6,6 +6,7 @@
 #include "ui/LauncherButton.h"
 #include "ui/SkinManager.h"
 
+#include "EditGroupControls.h"
 #include "SettingsControls.h"
 #include "SettingsFolderFixture.h"
 
@@ -56,7 +57,7 @@ protected:
         TfrmEditGroup& editor = *Controls(dialog).frmEditGroup;
         dialog.PrepareGroupEditor(edit);
         editor.show();
-        editor.edtGroupName->setText(text);
+        Controls(editor).edtGroupName->setText(text);
         editor.btnOKClick();
     }
     TSkinManager skins_;
@@ -94,7 +95,7 @@ TEST_F(SettingsDialogTest, GroupEditorRefusesBadNamesInOrder) {
         EditorOK(dialog, c.edit, c.text);
         EXPECT_EQ(messages.warnings, QStringList{c.message}) << c.text.toStdString();
         EXPECT_TRUE(Controls(dialog).frmEditGroup->isVisible()) << c.text.toStdString();
-        EXPECT_EQ(Controls(dialog).frmEditGroup->edtGroupName->text(), c.text.trimmed());
+        EXPECT_EQ(Controls(*Controls(dialog).frmEditGroup).edtGroupName->text(), c.text.trimmed());
         Controls(dialog).frmEditGroup->reject();
     }
     EXPECT_EQ(dialog.GroupLines(), QStringList({"Work", "Games"}));

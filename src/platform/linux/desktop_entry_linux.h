@@ -10,7 +10,7 @@
 
 namespace platform::detail {
 
-// The entry's keys; null for a file that is not a regular file, is larger
+// The entry's keys, KDE's flagged keys too ("URL[$e]="); null for a file that is not a regular file, is larger
 // than a shortcut can be, or holds no desktop entry. Release with
 // g_key_file_unref.
 GKeyFile* LoadDesktopEntry(const QString& path);
