@@ -7,6 +7,7 @@
 #include "ui/ScreenContext.h"
 
 #include "../tests/support/AppEntries.h"
+#include "../tests/support/SearchForAppControls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -79,9 +80,9 @@ void BM_FilterDialog(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         dialog.CanSearch = false;
-        dialog.edtSearch->setText(searches[n++ % 2]);
+        Controls(dialog).edtSearch->setText(searches[n++ % 2]);
         dialog.tmrSearchTimer();
-        dialog.asgApps->viewport()->repaint();
+        Controls(dialog).asgApps->viewport()->repaint();
     }
     dialog.hide();
 }
