@@ -64,7 +64,9 @@ void TLauncherActivation::ActiveWindowChanged(std::uintptr_t active) {
 }
 
 void TLauncherActivation::Step(TShowingEvent event) {
-    const bool covered = event == TShowingEvent::WaitOver && platform::IsCoveredByAnotherProgram(launcher_.winId());
+    const bool asksCovered = (event == TShowingEvent::WaitOver || event == TShowingEvent::Activated) &&
+                             phase_ != TShowingPhase::Active && phase_ != TShowingPhase::Hidden;
+    const bool covered = asksCovered && platform::IsCoveredByAnotherProgram(launcher_.winId());
     const TShowingStep step = NextShowingStep(phase_, event, covered);
     phase_ = step.Phase;
     if (phase_ != TShowingPhase::Waiting) wait_.stop();

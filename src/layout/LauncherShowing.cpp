@@ -20,6 +20,7 @@ TShowingStep NextShowingStep(TShowingPhase phase, TShowingEvent event, bool cove
         case E::Shown:
             return Stay(phase);
         case E::Activated:
+            if (covered) return Stay(phase);
             return {P::Active, true, false};
         case E::WaitOver:
             if (phase == P::Unfocused) return Stay(phase);

@@ -73,7 +73,7 @@ bool IsCoveredByAnotherProgram(WindowHandle window) {
         const detail::IgnoredXErrors ignored(display);
         if (const detail::XWindowId top = detail::TopLevel(display, window))
             covered = detail::CoveredByAnother(detail::StackFrom(display, top), std::uint32_t(top),
-                                               detail::ClientMask());
+                                               std::uint32_t(window), detail::ClientMask());
     }
     XCloseDisplay(display);
     return covered;
