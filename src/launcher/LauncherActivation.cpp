@@ -11,7 +11,13 @@
 TLauncherActivation::TLauncherActivation(QWidget& launcher) : QObject(&launcher), launcher_(launcher) {
     wait_.setSingleShot(true);
     wait_.setInterval(kActivationWaitMs);
-    connect(&wait_, &QTimer::timeout, this, [this] { Step(TShowingEvent::WaitOver); });
+    connect(&wait_, &QTimer::timeout, this, [this] {
+        // A manager may raise the launcher only after it activated it: the
+        // activation is weighed once more before the wait counts as over.
+        if (launcher_.isActiveWindow() || QGuiApplication::applicationState() == Qt::ApplicationActive)
+            Step(TShowingEvent::Activated);
+        if (phase_ == TShowingPhase::Waiting) Step(TShowingEvent::WaitOver);
+    });
     launcher_.installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         // A dialog of ours active over the launcher counts as the launcher.
