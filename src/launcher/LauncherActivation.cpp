@@ -37,14 +37,18 @@ void TLauncherActivation::Shown() {
 }
 
 void TLauncherActivation::TakeForeground() {
-    if (!launcher_.isVisible()) return;
-    // A dialog open over the launcher (Add, Edit, the settings) stays over
-    // it, and keeps the keyboard.
-    QWidget* dialog = QApplication::activeModalWidget();
-    QWidget* front = dialog && dialog->isVisible() ? dialog : &launcher_;
-    front->raise();
-    platform::TakeForeground(front->winId());
-    if (phase_ == TShowingPhase::Waiting) wait_.start();
+    // Weighed once the event at hand is done: a dialog that gave its result
+    // (and so a new layout) closes right after it.
+    QTimer::singleShot(0, this, [this] {
+        if (!launcher_.isVisible()) return;
+        // A dialog still open over the launcher (Add, Edit, the settings)
+        // stays over it, and keeps the keyboard.
+        QWidget* dialog = QApplication::activeModalWidget();
+        QWidget* front = dialog && dialog->isVisible() ? dialog : &launcher_;
+        front->raise();
+        platform::TakeForeground(front->winId());
+        if (phase_ == TShowingPhase::Waiting) wait_.start();
+    });
 }
 
 void TLauncherActivation::Hidden() {
