@@ -74,6 +74,9 @@ void TLauncherActivation::ActiveWindowChanged(std::uintptr_t active) {
 }
 
 void TLauncherActivation::Step(TShowingEvent event) {
+    // Where an activation may come without the keyboard, the launcher is
+    // never taken for active: it shows beside the tab, which hides it again.
+    if (event == TShowingEvent::Activated && !platform::ActivationBringsTheKeyboard()) return;
     const bool asksCovered = (event == TShowingEvent::WaitOver || event == TShowingEvent::Activated) &&
                              phase_ != TShowingPhase::Active && phase_ != TShowingPhase::Hidden;
     const bool covered = asksCovered && platform::IsCoveredByAnotherProgram(launcher_.winId());

@@ -63,6 +63,10 @@ WindowManagerEvents::WindowManagerEvents(std::function<void(WindowHandle active)
 
 WindowManagerEvents::~WindowManagerEvents() = default;
 
+bool ActivationBringsTheKeyboard() {
+    return !(QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+}
+
 bool IsCoveredByAnotherProgram(WindowHandle window) {
     // The offscreen platform's windows are on no X server.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
