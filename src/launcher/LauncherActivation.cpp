@@ -66,10 +66,6 @@ bool TLauncherActivation::eventFilter(QObject* watched, QEvent* event) {
 void TLauncherActivation::ActiveWindowChanged(std::uintptr_t active) {
     for (QWindow* window : QGuiApplication::topLevelWindows())
         if (window->handle() && window->winId() == active) return;  // one of ours
-    // No active window at all while the activation is awaited: a manager
-    // between two windows; only once the launcher shows unfocused does it
-    // count as a click elsewhere.
-    if (!active && phase_ == TShowingPhase::Waiting) return;
     Step(TShowingEvent::OtherWindowActive);
 }
 

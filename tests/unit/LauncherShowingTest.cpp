@@ -57,7 +57,9 @@ TEST(LauncherShowing, TheTabGoesOnlyOnceTheLauncherIsActive) {
         {"... and the tab is clicked again", {E::Shown, E::WaitOver, E::TabAskedAgain}, false, P::Hidden, true, false},
         {"... and another window is clicked", {E::Shown, E::WaitOver, E::OtherWindowActive}, false, P::Hidden, true,
          false},
-        {"gives another window the keyboard at once", {E::Shown, E::OtherWindowActive}, false, P::Hidden, true, false},
+        // Its own focus shuffled while the activation is awaited: the wait decides.
+        {"gives another window the focus at once", {E::Shown, E::OtherWindowActive}, false, P::Waiting, true, true},
+        {"... and not the launcher", {E::Shown, E::OtherWindowActive, E::WaitOver}, true, P::Hidden, true, false},
         {"the tab clicked twice at once", {E::Shown, E::TabAskedAgain}, false, P::Hidden, true, false},
         {"active, then Esc", {E::Shown, E::Activated, E::Hidden}, false, P::Hidden, true, false},
         // An active launcher weighs its own deactivation (an editing dialog keeps it).
