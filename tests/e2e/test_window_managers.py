@@ -182,6 +182,9 @@ class Fluxbox(UnderAWindowManager, TabrinoTestCase):
         settled = lambda: "window id" in self.run_tool("xprop", "-root", "_NET_ACTIVE_WINDOW").stdout
         wait_until(settled, 5)
 
+    def test_tab_balloon_and_launcher_stand_at_their_places_in_no_taskbar(self):
+        self.skipTest("fluxbox may keep the launcher at the corner where it first mapped it (see README)")
+
 
 if __name__ == "__main__":
     unittest.main()
