@@ -20,11 +20,15 @@ TShowingStep NextShowingStep(TShowingPhase phase, TShowingEvent event, bool cove
         case E::Shown:
             return Stay(phase);
         case E::Activated:
+            if (covered) return Stay(phase);
             return {P::Active, true, false};
         case E::WaitOver:
             if (phase == P::Unfocused) return Stay(phase);
             return covered ? TakeBack() : Stay(P::Unfocused);
         case E::OtherWindowActive:
+            // While the activation is awaited a manager may shuffle its
+            // own focus; the wait decides then.
+            return phase == P::Unfocused ? TakeBack() : Stay(phase);
         case E::TabAskedAgain:
             return TakeBack();
         case E::Hidden:

@@ -31,8 +31,10 @@ struct TShowingStep {
 // How long the window manager has to activate a launcher that was shown.
 constexpr int kActivationWaitMs = 600;
 
-// covered: at WaitOver, whether another program's window lies over the
-// launcher, so that it cannot be seen. A covered launcher that is not
-// active is hidden again; one that can be seen stays, with the tab, until a
-// click on the tab or on another window.
+// covered: at Activated and WaitOver, whether another program's window
+// lies over the launcher, so that it cannot be seen. A covered launcher is
+// not taken for active whatever the toolkit says (a manager may hand it
+// the focus and take it back at once); one that is covered when the wait is
+// over is hidden again. One that can be seen but is not active stays, with
+// the tab, until a click on the tab or on another window.
 TShowingStep NextShowingStep(TShowingPhase phase, TShowingEvent event, bool covered);

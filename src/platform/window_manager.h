@@ -30,6 +30,12 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// Whether an active window of ours surely has the keyboard. Not on XWayland
+// under a Wayland compositor: the X server's focus may be ours while the
+// compositor gives the keys elsewhere (weston), and no loss of it is
+// reported then.
+bool ActivationBringsTheKeyboard();
+
 // Whether a window of another program lies over the window (or over the
 // frame a window manager put around it), so that it is hidden from view.
 bool IsCoveredByAnotherProgram(WindowHandle window);

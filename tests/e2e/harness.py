@@ -170,10 +170,10 @@ class TabrinoTestCase(unittest.TestCase):
         window = int(window)
         while True:
             out = self.run_tool("xwininfo", "-children", "-id", str(window)).stdout
-            parent = next((line.split()[2] for line in out.splitlines() if "Parent window id:" in line), None)
-            if parent is None or "(the root window)" in out.split("Parent window id:")[1].splitlines()[0]:
+            line = next((line for line in out.splitlines() if "Parent window id:" in line), None)
+            if line is None or "(the root window)" in line:
                 return window
-            window = int(parent, 16)
+            window = int(line.split("Parent window id:")[1].split()[0], 16)
 
     def is_above(self, upper, lower):
         """Whether window `upper` is stacked over window `lower`."""

@@ -100,7 +100,7 @@ class EdgePanel(TabrinoTestCase):
         self.run_tool("xdotool", "mousemove", str(x + w // 2), str(y + 2))
         self.assertTrue(wait_until(self.launcher, 5), "pointing at the tab drops the launcher down")
 
-    def test_a_file_button_runs_its_program_with_parameters_and_folder(self):
+    def test_a_file_button_runs_its_program_with_parameters_in_the_home_folder(self):
         tools = os.path.join(self.root, "my tools")
         os.makedirs(tools)
         record = os.path.join(self.root, "record.txt")
@@ -120,7 +120,7 @@ class EdgePanel(TabrinoTestCase):
         self.assertTrue(wait_until(lambda: os.path.exists(record), 5), "the button ran its program")
         with open(record) as f:
             lines = f.read().splitlines()
-        self.assertEqual(lines[0], tools, "the program runs in its own folder")
+        self.assertEqual(lines[0], self.env["HOME"], "the program runs in the home folder, as desktop launchers run it")
         self.assertEqual(lines[1:], ["[-a]", "[b c]", "[d e]", "[f]"], "parameters split as a command line")
         self.assertTrue(wait_until(lambda: not self.launcher(), 3), "the launcher hides after opening")
 

@@ -110,7 +110,7 @@ class EditButtonDialog(TabrinoTestCase):
         self.assertTrue(self.is_above(dialog, launcher))
         width = self.geometry(launcher)[2]
         with open(os.path.join(self.settings_folder, "Settings.cfg"), "w", newline="") as f:
-            f.write("DisplayAnimation=None\r\nColCount=2\r\n")
+            f.write("DisplayAnimation=None\r\nColCount=3\r\n")
         relaid = lambda: self.launcher() and self.geometry(self.launcher()[0])[2] < width
         self.assertTrue(wait_until(relaid, 10), "the launcher takes the new settings at once")
         self.screenshot(os.path.join(self.root, "dialog-over-relaid-launcher.png"))

@@ -152,6 +152,8 @@ class UnderAWindowManager:
         x, y, w, h = PANEL
         self.click(x + w // 2, y + h // 2)
         self.assertTrue(wait_until(self.launcher, 5))
+        # The tab goes once the launcher is active: the keys go to it then.
+        self.assertTrue(wait_until(lambda: not self.edge_panel(), 5))
         self.key("alt+F4")
         self.assertTrue(wait_until(lambda: program.poll() is not None, 10), "Alt+F4 on the launcher ends the program")
         self.assertEqual(program.returncode, 0)
@@ -172,6 +174,16 @@ class Fluxbox(UnderAWindowManager, TabrinoTestCase):
     """Keeps a window it maps under another program's fullscreen window, and does not activate it."""
     window_manager = ["fluxbox"]
     launcher_over_fullscreen = False
+
+    def setUp(self):
+        super().setUp()
+        # fluxbox settles its own focus a moment after it has taken the screen; a program started before
+        # would lose the keyboard to it.
+        settled = lambda: "window id" in self.run_tool("xprop", "-root", "_NET_ACTIVE_WINDOW").stdout
+        wait_until(settled, 5)
+
+    def test_tab_balloon_and_launcher_stand_at_their_places_in_no_taskbar(self):
+        self.skipTest("fluxbox may keep the launcher at the corner where it first mapped it (see README)")
 
 
 if __name__ == "__main__":

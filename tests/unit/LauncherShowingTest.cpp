@@ -51,17 +51,21 @@ TEST(LauncherShowing, TheTabGoesOnlyOnceTheLauncherIsActive) {
         {"activates it", {E::Shown, E::Activated}, false, P::Active, false, true},
         {"activates it late", {E::Shown, E::WaitOver, E::Activated}, false, P::Active, false, true},
         {"keeps it under a fullscreen window", {E::Shown, E::WaitOver}, true, P::Hidden, true, false},
+        {"hands it the focus under a fullscreen window", {E::Shown, E::Activated}, true, P::Waiting, true, true},
+        {"... and keeps it there", {E::Shown, E::Activated, E::WaitOver}, true, P::Hidden, true, false},
         {"shows it without the keyboard", {E::Shown, E::WaitOver}, false, P::Unfocused, true, true},
         {"... and the tab is clicked again", {E::Shown, E::WaitOver, E::TabAskedAgain}, false, P::Hidden, true, false},
         {"... and another window is clicked", {E::Shown, E::WaitOver, E::OtherWindowActive}, false, P::Hidden, true,
          false},
-        {"gives another window the keyboard at once", {E::Shown, E::OtherWindowActive}, false, P::Hidden, true, false},
+        // Its own focus shuffled while the activation is awaited: the wait decides.
+        {"gives another window the focus at once", {E::Shown, E::OtherWindowActive}, false, P::Waiting, true, true},
+        {"... and not the launcher", {E::Shown, E::OtherWindowActive, E::WaitOver}, true, P::Hidden, true, false},
         {"the tab clicked twice at once", {E::Shown, E::TabAskedAgain}, false, P::Hidden, true, false},
         {"active, then Esc", {E::Shown, E::Activated, E::Hidden}, false, P::Hidden, true, false},
         // An active launcher weighs its own deactivation (an editing dialog keeps it).
         {"active, another window later", {E::Shown, E::Activated, E::OtherWindowActive}, false, P::Active, false,
          true},
-        {"a late wait after the activation", {E::Shown, E::Activated, E::WaitOver}, true, P::Active, false, true},
+        {"a late wait after the activation", {E::Shown, E::Activated, E::WaitOver}, false, P::Active, false, true},
     };
     for (const Case& c : cases) {
         TScreenModel model;

@@ -75,5 +75,11 @@ TEST(CoveredByAnother, AWindowOfAnotherProgramOverItsMiddle) {
         {"our own tab over it", {launcher, Window(kOurMenu, 0, 0, 1920, 1080, true)}, false},
         {"ours not in the stack", {Window(kOther, 0, 0, 1920, 1080, false)}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(CoveredByAnother(c.stack, kOurs, kMask), c.covered) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(CoveredByAnother(c.stack, kOurs, kOurs, kMask), c.covered) << c.what;
+    // In a manager's frame, whose id is the manager's: the manager's frame
+    // around another program's window covers it all the same.
+    constexpr std::uint32_t kFrame = 0x0200318, kOtherFrame = 0x0200400;
+    const TStackedWindow framed{kFrame, 738, 0, 443, 300, true, false, false};
+    EXPECT_TRUE(CoveredByAnother({framed, Window(kOtherFrame, 0, 0, 1920, 1080, false)}, kFrame, kOurs, kMask));
+    EXPECT_FALSE(CoveredByAnother({framed, Window(kOurMenu, 0, 0, 1920, 1080, true)}, kFrame, kOurs, kMask));
 }

@@ -29,12 +29,13 @@ std::uint32_t HeldBackBy(const std::vector<TStackedWindow>& stack, std::uint32_t
     return holder == std::make_reverse_iterator(self + 1) ? 0 : holder->Id;
 }
 
-bool CoveredByAnother(const std::vector<TStackedWindow>& stack, std::uint32_t ours, std::uint32_t clientMask) {
+bool CoveredByAnother(const std::vector<TStackedWindow>& stack, std::uint32_t ours, std::uint32_t ourWindow,
+                      std::uint32_t clientMask) {
     const auto self = Find(stack, ours);
     if (self == stack.end()) return false;
     const int x = self->X + self->Width / 2, y = self->Y + self->Height / 2;
     return std::any_of(self + 1, stack.end(), [&](const TStackedWindow& w) {
-        return w.Viewable && !OwnClient(w.Id, ours, clientMask) && x >= w.X && x < w.X + w.Width && y >= w.Y &&
+        return w.Viewable && !OwnClient(w.Id, ourWindow, clientMask) && x >= w.X && x < w.X + w.Width && y >= w.Y &&
                y < w.Y + w.Height;
     });
 }

@@ -28,8 +28,11 @@ bool MayRaiseOver(const std::vector<TStackedWindow>& stack, std::uint32_t ours, 
 std::uint32_t HeldBackBy(const std::vector<TStackedWindow>& stack, std::uint32_t ours, std::uint32_t clientMask);
 
 // Whether a window of another client lies over the middle of ours, as a
-// fullscreen window that a window manager keeps over it does. False also
-// when ours is not in the stack.
-bool CoveredByAnother(const std::vector<TStackedWindow>& stack, std::uint32_t ours, std::uint32_t clientMask);
+// fullscreen window that a window manager keeps over it does. ours: the
+// root's child that holds our window (a manager's frame, whose id is the
+// manager's); ourWindow: the window itself, which names our client. False
+// also when ours is not in the stack.
+bool CoveredByAnother(const std::vector<TStackedWindow>& stack, std::uint32_t ours, std::uint32_t ourWindow,
+                      std::uint32_t clientMask);
 
 }  // namespace platform::detail

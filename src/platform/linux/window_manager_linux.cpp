@@ -63,6 +63,10 @@ WindowManagerEvents::WindowManagerEvents(std::function<void(WindowHandle active)
 
 WindowManagerEvents::~WindowManagerEvents() = default;
 
+bool ActivationBringsTheKeyboard() {
+    return !(QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+}
+
 bool IsCoveredByAnotherProgram(WindowHandle window) {
     // The offscreen platform's windows are on no X server.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
@@ -73,7 +77,7 @@ bool IsCoveredByAnotherProgram(WindowHandle window) {
         const detail::IgnoredXErrors ignored(display);
         if (const detail::XWindowId top = detail::TopLevel(display, window))
             covered = detail::CoveredByAnother(detail::StackFrom(display, top), std::uint32_t(top),
-                                               detail::ClientMask());
+                                               std::uint32_t(window), detail::ClientMask());
     }
     XCloseDisplay(display);
     return covered;

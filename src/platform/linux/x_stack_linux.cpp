@@ -71,7 +71,9 @@ std::vector<TStackedWindow> StackFrom(Display* display, XWindowId ours) {
         w.Y = a.y;
         w.Width = a.width + 2 * a.border_width;
         w.Height = a.height + 2 * a.border_width;
-        w.Viewable = a.map_state == IsViewable;
+        // An input-only window shows nothing: it neither covers ours nor
+        // needs to be gone over.
+        w.Viewable = a.map_state == IsViewable && a.c_class == InputOutput;
         w.OverrideRedirect = a.override_redirect;
         w.HoldsClient = w.Viewable && w.OverrideRedirect && HoldsClient(display, children[i], wmState);
         stack.push_back(w);

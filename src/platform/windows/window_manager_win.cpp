@@ -11,6 +11,8 @@ WindowManagerEvents::WindowManagerEvents(std::function<void(WindowHandle)>, std:
 
 WindowManagerEvents::~WindowManagerEvents() = default;
 
+bool ActivationBringsTheKeyboard() { return true; }
+
 bool IsCoveredByAnotherProgram(WindowHandle) { return false; }
 
 }  // namespace platform
