@@ -172,6 +172,7 @@ TEST_F(MainWindowTest, AChangeMadeElsewhereThatEndsAMoveIsSaid) {
         store.Load();
         messages.warnings.clear();
         TfrmMain main(store, screen, messages);
+        StopStartupTick(main);
         main.DisplayButtons(false);
         main.DisplayTabrino();
         main.popButtonPopup(1);
