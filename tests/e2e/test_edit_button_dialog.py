@@ -111,11 +111,13 @@ class EditButtonDialog(TabrinoTestCase):
         width = self.geometry(launcher)[2]
         with open(os.path.join(self.settings_folder, "Settings.cfg"), "w", newline="") as f:
             f.write("DisplayAnimation=None\r\nColCount=3\r\n")
-        relaid = lambda: self.launcher() and self.geometry(self.launcher()[0])[2] < width
+        # The launcher is hidden for a moment while it is laid out again:
+        # each look asks for it once.
+        relaid = lambda: (shown := self.launcher()) and self.geometry(shown[0])[2] < width
         self.assertTrue(wait_until(relaid, 10), "the launcher takes the new settings at once")
         self.screenshot(os.path.join(self.root, "dialog-over-relaid-launcher.png"))
         self.assertTrue(self.visible_windows("Add Button"), "the dialog stays open")
-        self.assertTrue(wait_until(lambda: self.is_above(dialog, self.launcher()[0]), 2),
+        self.assertTrue(wait_until(lambda: (shown := self.launcher()) and self.is_above(dialog, shown[0]), 2),
                         "the dialog stays over the launcher")
         self.assertEqual(self.run_tool("xdotool", "getwindowfocus").stdout.strip(), dialog,
                          "the dialog keeps the keyboard")

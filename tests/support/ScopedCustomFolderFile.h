@@ -1,5 +1,7 @@
 #pragma once
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
 
@@ -8,7 +10,11 @@
 // entry as before.
 class ScopedCustomFolderFile {
 public:
-    ScopedCustomFolderFile() { QFile::remove(Path()); }
+    // Its folder is made: a test run on its own may be the first to need it.
+    ScopedCustomFolderFile() {
+        QFile::remove(Path());
+        QDir().mkpath(QFileInfo(Path()).path());
+    }
     ~ScopedCustomFolderFile() { QFile::remove(Path()); }
     static QString Path() {
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
