@@ -1,6 +1,8 @@
 #include "config/SyncJoining.h"
 
+#include "config/GroupList.h"
 #include "config/HandEdits.h"
+#include "config/Settings.h"
 #include "config/SyncProjection.h"
 
 #include <QHash>
@@ -14,8 +16,24 @@ std::vector<TSyncEntry> TakeIn(TSyncState state, const QStringList& buttonLines,
                                const TSyncStamp& stamp, bool onlyAdd, const TParamsKeySource& paramsKey) {
     const QString key = paramsKey();
     const TParamsKeySource cachedKey = [&key] { return key; };
+    const TSyncProjection folder = ProjectSyncState(state, cachedKey);
+    QStringList settings = settingsLines;
+    if (onlyAdd) {
+        // The folder's groups in their order, then the machine's new ones.
+        QStringList names;
+        for (int i = 0; i < folder.ListedGroups; ++i) names << folder.Groups[size_t(i)].Name;
+        QString groups = TSettings().Groups;
+        settings.clear();
+        for (const QString& line : settingsLines) {
+            if (line.startsWith(GroupsKey + QLatin1Char('='))) groups = line.mid(GroupsKey.size() + 1);
+            else settings << line;
+        }
+        for (const QString& name : SplitGroups(groups))
+            if (!names.contains(name)) names << name;
+        settings << GroupsKey + QLatin1Char('=') + JoinGroups(names);
+    }
     std::vector<TSyncEntry> entries;
-    for (TSyncEntry& entry : SettingsHandEdit(ProjectSyncState(state, cachedKey), settingsLines, stamp)) {
+    for (TSyncEntry& entry : SettingsHandEdit(folder, settings, stamp)) {
         const bool known = entry.Target == TSyncTarget::Setting ? state.Settings().contains(entry.Id)
                                                                 : state.Groups().contains(entry.Id);
         if (onlyAdd && known) continue;
