@@ -82,8 +82,8 @@ std::vector<QString> PlaceKeys(const std::vector<const QString*>& keys, const st
 }
 
 struct TNewButton {
-    std::unique_ptr<TButtonOption> Button;
-    QString Normal;  // the line as the writer gives it
+    std::unique_ptr<TButtonOption> Button;  // none for a line that stands as it was
+    QString Normal;                         // the line as the writer gives it
     int Old = -1;    // the matched line of the projection
 };
 
@@ -95,30 +95,43 @@ std::vector<TSyncEntry> ButtonsHandEdit(const TSyncProjection& from, const QStri
     const QString key = paramsKey();
     const TParamsKeySource cachedKey = [&key] { return key; };
     const size_t oldCount = from.Buttons.size();
-    std::vector<std::unique_ptr<TButtonOption>> old(oldCount);
     std::vector<bool> used(oldCount, false);
-    TQueues byLine, byLocation, byCaption;
-    for (size_t o = 0; o < oldCount; ++o) {
-        old[o] = LineToButton(from.ButtonLines[qsizetype(o)], cachedKey);
-        byLine.Add(ButtonToLine(*old[o], cachedKey), int(o));
-        byLocation.Add(OpenTypeToText(old[o]->OpenType) + QLatin1Char('|') + old[o]->Location, int(o));
-        byCaption.Add(old[o]->Caption, int(o));
-    }
+    // The projection's lines are as the writer writes them: most lines of
+    // the file still are, and match as they stand, unparsed.
+    TQueues byLine;
+    for (size_t o = 0; o < oldCount; ++o) byLine.Add(from.ButtonLines[qsizetype(o)], int(o));
     std::vector<TNewButton> now;
+    now.reserve(size_t(lines.size()));
     for (const QString& line : lines) {
+        const int o = byLine.Take(line, used);
+        if (o >= 0) {
+            used[size_t(o)] = true;
+            now.push_back({nullptr, line, o});
+            continue;
+        }
         auto button = LineToButton(line, cachedKey);
         if (!IsButton(*button)) continue;
-        const QString normal = ButtonToLine(*button, cachedKey);
-        now.push_back({std::move(button), normal, -1});
+        QString normal = ButtonToLine(*button, cachedKey);
+        now.push_back({std::move(button), std::move(normal), -1});
     }
     const auto pair = [&](TNewButton& item, int o) {
         if (o < 0) return;
         item.Old = o;
         used[size_t(o)] = true;
     };
-    // Equal lines, then a line in the place of a vanished one, then the same
-    // location, then the same caption.
-    for (TNewButton& item : now) pair(item, byLine.Take(item.Normal, used));
+    // Lines written differently but holding the same (a "true" for a "1").
+    for (TNewButton& item : now)
+        if (item.Old < 0) pair(item, byLine.Take(item.Normal, used));
+    // The old buttons left, read; then a line in the place of a vanished
+    // one, the same location, the same caption.
+    std::vector<std::unique_ptr<TButtonOption>> old(oldCount);
+    TQueues byLocation, byCaption;
+    for (size_t o = 0; o < oldCount; ++o) {
+        if (used[o]) continue;
+        old[o] = LineToButton(from.ButtonLines[qsizetype(o)], cachedKey);
+        byLocation.Add(OpenTypeToText(old[o]->OpenType) + QLatin1Char('|') + old[o]->Location, int(o));
+        byCaption.Add(old[o]->Caption, int(o));
+    }
     int lastOld = -1;
     for (TNewButton& item : now) {
         if (item.Old < 0 && lastOld + 1 < int(oldCount) && !used[size_t(lastOld + 1)]) pair(item, lastOld + 1);
@@ -142,7 +155,14 @@ std::vector<TSyncEntry> ButtonsHandEdit(const TSyncProjection& from, const QStri
     std::vector<int> buckets(now.size());
     for (size_t j = 0; j < now.size(); ++j) {
         const TNewButton& item = now[j];
+        if (!item.Button) {  // the line as it was: its group too
+            groupIds[j] = from.Buttons[size_t(item.Old)].Group;
+            buckets[j] = from.Buttons[size_t(item.Old)].Bucket;
+            buttonIds[j] = from.Buttons[size_t(item.Old)].Id;
+            continue;
+        }
         const QString& name = item.Button->Group;
+        if (item.Old >= 0 && !old[size_t(item.Old)]) old[size_t(item.Old)] = LineToButton(from.ButtonLines[qsizetype(item.Old)], cachedKey);
         if (item.Old >= 0 && old[size_t(item.Old)]->Group == name) {
             groupIds[j] = from.Buttons[size_t(item.Old)].Group;
         } else if (const auto found = groupOfName.constFind(name); found != groupOfName.cend()) {
@@ -187,7 +207,8 @@ std::vector<TSyncEntry> ButtonsHandEdit(const TSyncProjection& from, const QStri
             entries.push_back(AddButtonEntry(stamp, buttonIds[j], *item.Button, place));
             continue;
         }
-        const std::optional<TSyncEntry> edit = EditButtonEntry(stamp, buttonIds[j], *old[size_t(item.Old)], *item.Button);
+        const std::optional<TSyncEntry> edit =
+            item.Button ? EditButtonEntry(stamp, buttonIds[j], *old[size_t(item.Old)], *item.Button) : std::nullopt;
         const bool moved = !keepsPlace[j] || groupIds[j] != from.Buttons[size_t(item.Old)].Group;
         if (!edit && !moved) continue;  // unchanged, in its place
         TSyncEntry entry = edit ? *edit : PlaceButtonEntry(stamp, buttonIds[j], place);

@@ -103,6 +103,7 @@ struct TSim {
     qint64 Now = 1'800'000'000'000;  // wall time in ms
     bool Engine;                     // true: a sync engine between folders; false: one shared folder
     std::vector<TFolder> Folders;
+    std::vector<TFolder> Announced;  // per folder: what its engine offers others (scanned or received)
     std::vector<int> Dirty;          // per folder: changed since its machines last looked
     std::vector<qint64> ScanDue;     // per folder: when the engine scans it (0: nothing changed)
     std::vector<TMachine> Machines;
@@ -117,6 +118,7 @@ struct TSim {
     TSim(quint64 seed, bool engine) : Random(seed), Ids(quint32(seed)), Engine(engine) {
         const int machines = engine ? 3 : 2;
         Folders.resize(engine ? 3 : 1);
+        Announced.resize(Folders.size());
         Dirty.assign(Folders.size(), 0);
         ScanDue.assign(Folders.size(), 0);
         Component.assign(Folders.size(), 0);
@@ -159,7 +161,7 @@ struct TSim {
         for (size_t from = 0; from < Folders.size(); ++from)
             for (size_t to = 0; to < Folders.size(); ++to) {
                 if (from == to || Component[from] != Component[to] || (only >= 0 && int(from) != only)) continue;
-                for (const auto& [name, version] : Folders[from]) {
+                for (const auto& [name, version] : Announced[from]) {
                     if (!onlyName.isEmpty() && name != onlyName) continue;
                     const auto there = Folders[to].find(name);
                     if (there != Folders[to].end() && Dominates(there->second, version)) continue;
@@ -178,6 +180,7 @@ struct TSim {
         const auto here = folder.find(d.Name);
         if (here == folder.end() || Dominates(d.Version, here->second)) {
             folder[d.Name] = d.Version;
+            Announced[size_t(d.To)][d.Name] = d.Version;
             Dirty[size_t(d.To)] = 1;
             Schedule(d.To, d.Name);  // passed on at once
             return;
@@ -198,7 +201,10 @@ struct TSim {
         Dirty[size_t(d.To)] = 1;
         // A version received goes on at once; a local one that won goes
         // with the next scan, beside the log written with it.
-        if (incomingWins) Schedule(d.To, d.Name);
+        if (incomingWins) {
+            Announced[size_t(d.To)][d.Name] = winner;
+            Schedule(d.To, d.Name);
+        }
         else if (ScanDue[size_t(d.To)] == 0) ScanDue[size_t(d.To)] = Now + kWatchDelayMs;
     }
 
@@ -527,6 +533,7 @@ struct TSim {
             for (size_t f = 0; f < Folders.size(); ++f)
                 if (ScanDue[f] != 0 && ScanDue[f] <= Now) {
                     ScanDue[f] = 0;
+                    Announced[f] = Folders[f];
                     Schedule(int(f));
                 }
         }
