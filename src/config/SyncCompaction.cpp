@@ -34,7 +34,7 @@ std::vector<TSyncEntry> CompactSyncLog(const std::vector<TSyncEntry>& own, const
     QSet<QString> shownButtons, placedGroups;
     for (const TSyncShownButton& button : shown.Buttons) shownButtons.insert(button.Id);
     for (const TSyncButton& button : merged.Buttons())
-        if (const auto place = TextToPlace(button.Place.Value)) placedGroups.insert(place->Group);
+        if (button.Place.Set) placedGroups.insert(button.PlaceGroup);
 
     // Tombstones that have served their time: 1 drops the target's register
     // entries, 2 its removal as well.

@@ -14,24 +14,20 @@ struct TCandidate {
     TSyncPlace Place;
 };
 
-bool Blank(const QString& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
-}
-
 // The buttons that may show: placed in a known group, with something to show.
 std::vector<TCandidate> Candidates(const TSyncState& state) {
     std::vector<TCandidate> candidates;
     candidates.reserve(size_t(state.Buttons().size()));
     for (auto it = state.Buttons().cbegin(); it != state.Buttons().cend(); ++it) {
         const TSyncButton& button = it.value();
-        if (!button.Place.Set) continue;
-        const std::optional<TSyncPlace> place = TextToPlace(button.Place.Value);
-        if (!place) continue;
-        const auto group = state.Groups().constFind(place->Group);
+        if (!button.Place.Set) continue;  // the log's reader checked its form
+        const auto group = state.Groups().constFind(button.PlaceGroup);
         if (group == state.Groups().cend() || !group->Name.Set) continue;
-        if (Blank(button.Caption.Value) && Blank(button.Location.Value)) continue;  // as IsButton
-        candidates.push_back({it.key(), &button, *place});
+        TButtonOption shown;
+        shown.Caption = button.Caption.Value;
+        shown.Location = button.Location.Value;
+        if (!IsButton(shown)) continue;  // nothing Buttons.cfg would read back
+        candidates.push_back({it.key(), &button, {button.PlaceGroup, button.PlaceKey}});
     }
     return candidates;
 }

@@ -42,6 +42,11 @@ void TSyncState::Apply(const TSyncEntry& entry) {
                                                        : nullptr;
             if (target) target->Apply(stamp, value);
         }
+        if (entry.Field(Place) && button.Place.Stamp == stamp) {
+            const qsizetype space = button.Place.Value.indexOf(QLatin1Char(' '));
+            button.PlaceGroup = button.Place.Value.left(space);
+            button.PlaceKey = button.Place.Value.mid(space + 1);
+        }
         return;
     }
     case TSyncTarget::Group: {

@@ -36,6 +36,8 @@ struct TSyncLife {
 struct TSyncButton {
     TSyncRegister Caption, Location, Params, Kind, Admin, Place;
     TSyncLife Life;
+    // Place's value taken apart (group id, key), kept with it.
+    QString PlaceGroup, PlaceKey;
 };
 
 struct TSyncGroup {
