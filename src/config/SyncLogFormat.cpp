@@ -1,5 +1,6 @@
 #include "config/SyncLogFormat.h"
 
+#include "config/ButtonList.h"
 #include "config/SyncPositionKey.h"
 
 #include <QStringDecoder>
@@ -27,6 +28,10 @@ std::optional<TSyncTarget> NameToTarget(const QString& name) {
 }
 
 QString Escape(const QString& text) {
+    if (!std::any_of(text.begin(), text.end(), [](QChar c) {
+            return c == QLatin1Char('\\') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        }))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -42,6 +47,7 @@ QString Escape(const QString& text) {
 }
 
 std::optional<QString> Unescape(const QString& text) {
+    if (!text.contains(QLatin1Char('\\')) && !text.contains(QLatin1Char('\r'))) return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -111,8 +117,7 @@ QString CheckField(TSyncTarget target, const QString& name, const QString& value
     case TSyncTarget::Button:
         if (name == Caption || name == Location || name == Params) return Storable(value, true) ? QString() : unstorable;
         if (name == Kind)
-            return QStringList{"App", "File", "Folder", "Website"}.contains(value) ? QString()
-                                                                                   : QStringLiteral("unknown kind");
+            return OpenTypeToText(TextToOpenType(value)) == value ? QString() : QStringLiteral("unknown kind");
         if (name == Admin) return value == QLatin1String("0") || value == QLatin1String("1") ? QString() : QStringLiteral("admin is not 0 or 1");
         if (name == Place) return TextToPlace(value) ? QString() : QStringLiteral("malformed place");
         break;

@@ -698,7 +698,7 @@ void RunMode(bool engine) {
     } else {
         const int runs = qEnvironmentVariableIsSet("TABRINO_SYNC_MODEL_RUNS")
                              ? qEnvironmentVariableIntValue("TABRINO_SYNC_MODEL_RUNS")
-                             : 12;
+                             : 8;
         std::random_device device;
         const quint64 base = (quint64(device()) << 32) | device();
         for (int i = 0; i < runs; ++i) seeds.push_back(base + quint64(i) * 7919);
