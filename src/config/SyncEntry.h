@@ -56,7 +56,10 @@ QString PlaceToText(const TSyncPlace& place);
 // Nothing when the text is not "<id> <key>".
 std::optional<TSyncPlace> TextToPlace(const QString& text);
 
-// The keys of Settings.cfg that are settings (all but Groups).
+// Whether a key of Settings.cfg is a setting of the logs: a plain name of
+// letters and digits (up to 64, a letter first), any but Groups. Keys this
+// version does not know are kept and written too, so that machines of
+// different versions write the same files.
 bool IsSettingKey(const QString& key);
 // The settings file's key that is made from the groups.
 inline const QString GroupsKey = QStringLiteral("Groups");

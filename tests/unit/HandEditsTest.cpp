@@ -32,7 +32,7 @@ QStringList Describe(const TSyncProjection& from, const std::vector<TSyncEntry>&
     QStringList out;
     for (const TSyncEntry& e : entries) {
         if (e.Target != TSyncTarget::Button) {
-            out << (e.Target == TSyncTarget::Group ? "group " : "setting ") + e.Id.left(0) +
+            out << (e.Target == TSyncTarget::Group ? "group " : "setting ") +
                        (e.Removed ? QStringLiteral("removed") : e.Fields.front().first + "=" + e.Fields.front().second);
             continue;
         }
