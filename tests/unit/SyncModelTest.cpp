@@ -15,6 +15,7 @@
 #include "config/ButtonList.h"
 #include "config/GroupList.h"
 #include "config/HandEdits.h"
+#include "config/SyncCompaction.h"
 #include "config/SyncChanges.h"
 #include "config/SyncConflicts.h"
 #include "config/SyncLogFormat.h"
@@ -436,6 +437,20 @@ struct TSim {
                 entries.push_back(GroupEntry(stamp, id, std::nullopt, KeyBeforeGroup(p, to, id, id)));
                 Note(m.Device.left(7) + " moves group " + p.Groups[size_t(from)].Name);
             }
+        } else if (op < 86) {
+            // Now and then a machine compacts its own log.
+            std::vector<TSyncEntry> others;
+            for (const auto& [name, version] : Folders[size_t(m.Folder)]) {
+                if (version.Deleted || !name.startsWith(kLogFolder) || name.contains(m.Device)) continue;
+                for (TSyncEntry& e : ParseSyncLog(version.Content, name.mid(kLogFolder.size()).chopped(4)).Entries)
+                    others.push_back(std::move(e));
+            }
+            const size_t before = m.Log.size();
+            m.Log = CompactSyncLog(m.Log, m.State, m.Shown, SyncIdsMentioned(others), Now);
+            Write(m.Folder, kLogFolder + m.Device + QStringLiteral(".log"), FormatSyncLog(m.Log), m.Device);
+            ++m.Writes;
+            Note(QStringLiteral("%1 compacts its log: %2 of %3 entries kept").arg(m.Device.left(7)).arg(m.Log.size()).arg(before));
+            return;
         } else if (op < 92) {
             static const char* keys[] = {"ColCount", "Theme", "ButtonWidth", "EdgePanelOffset"};
             const QString key = QString::fromLatin1(keys[Uniform(4)]);
