@@ -157,6 +157,13 @@ struct TSim {
 
     // --- The sync engine --------------------------------------------------------------
 
+    // A file the program has to take in (a hand edit, a conflict copy) is
+    // sent only after the program took it in and logged it: the engine's
+    // watcher waits longer than the program does (see the README).
+    void PostponeScan(int folder) {
+        if (Engine) ScanDue[size_t(folder)] = std::max(ScanDue[size_t(folder)], Now + kWaitForLogsMs + 500);
+    }
+
     // Sends what `from` has that the folders it reaches lack (all folders: -1).
     void Schedule(int only = -1, const QString& onlyName = QString()) {
         for (size_t from = 0; from < Folders.size(); ++from)
@@ -198,6 +205,7 @@ struct TSim {
                                                                .arg(100000 + Uniform(899999))
                                                                .arg(NewSyncId(Ids, 7).toUpper());
             Write(d.To, copy, loser.Content, Machines[size_t(d.To)].Device);
+            PostponeScan(d.To);
         }
         Dirty[size_t(d.To)] = 1;
         // A version received goes on at once; a local one that won goes
@@ -533,9 +541,7 @@ struct TSim {
         for (TMachine& other : Machines)
             if (other.Folder == m.Folder) other.Genuine.insert(file + ' ' + ContentHash(content));
         Write(m.Folder, file, content, m.Device);
-        // The engine sends a hand-edited file only after the program took it
-        // in: its watcher waits longer than the program does (see README).
-        if (Engine) ScanDue[size_t(m.Folder)] = std::max(ScanDue[size_t(m.Folder)], Now + kWaitForLogsMs + 500);
+        PostponeScan(m.Folder);
         Note(m.Device.left(7) + " hand edit of " + file + ": " + what);
     }
 
