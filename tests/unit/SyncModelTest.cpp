@@ -354,10 +354,13 @@ struct TSim {
             const QByteArray bytes = Bytes(LinesOf(m.Shown, file));
             m.ShownIn[file] = m.Shown;
             m.LastSeen[file] = bytes;
-            const TVersion* v = File(m.Folder, file);
-            if (v && v->Content == bytes) continue;
+            // The hash goes into the log even when the file shows the bytes
+            // already (a hand edit that a change made here caught up with):
+            // the other machines must find it explained.
             if (!m.State.KnowsProjection(file, ContentHash(bytes)))
                 Record(m, {ProjectionEntry(m.Clock.Tick(Now), file, bytes)}, false);
+            const TVersion* v = File(m.Folder, file);
+            if (v && v->Content == bytes) continue;
             Write(m.Folder, file, bytes, m.Device);
             ++m.Writes;
         }
