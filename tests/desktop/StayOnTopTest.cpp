@@ -2,26 +2,17 @@
 // where "stay on top" means nothing unless the window raises itself.
 #include "platform/stay_on_top.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "RunUntil.h"
+
 // Xlib's macros (None, Bool, Status…) must come after every Qt header.
 #include <X11/Xlib.h>
 
 namespace {
-
-template <typename Condition>
-bool RunUntil(Condition condition, int milliseconds = 5000) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
-void RunFor(int milliseconds) {
-    RunUntil([] { return false; }, milliseconds);
-}
 
 // The stacking order as the server has it, asked on a connection of the
 // test's own.

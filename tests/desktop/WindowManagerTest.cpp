@@ -3,20 +3,14 @@
 // manager sets them, and a window of ours left under another program's.
 #include "platform/window_manager.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QWindow>
 #include <gtest/gtest.h>
 
-namespace {
+#include "RunUntil.h"
 
-template <typename Condition>
-bool RunUntil(Condition condition, int milliseconds = 5000) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
+namespace {
 
 void SetRootProperty(const char* name, const char* type, const QString& value) {
     ASSERT_EQ(QProcess::execute("xprop", {"-root", "-f", name, type, "-set", name, value}), 0);

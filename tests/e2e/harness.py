@@ -244,15 +244,19 @@ class TabrinoTestCase(unittest.TestCase):
         self.assertTrue(launcher, "a click on the tab shows the launcher")
         return self.geometry(launcher[0])
 
+    def open_other_program(self, *geometry):
+        """A window of another program (at `-geometry`, when given); its window id once it shows."""
+        other = subprocess.Popen(["xmessage", "-name", "other", *(("-geometry", geometry[0]) if geometry else ()),
+                                  "other program"], env=self.env)
+        self.processes.append(other)
+        found = wait_until(lambda: self.visible_windows("other"), 5)
+        self.assertTrue(found, "the other program shows")
+        return found[0]
+
     def turn_to_another_program(self, window):
         """Focuses `window`, then a window of another program."""
         self.run_tool("xdotool", "windowfocus", "--sync", window)
-        other = subprocess.Popen(["xmessage", "-name", "other", "other program"], env=self.env)
-        self.addCleanup(other.wait)
-        self.addCleanup(other.terminate)
-        found = wait_until(lambda: self.visible_windows("other"), 5)
-        self.assertTrue(found)
-        self.run_tool("xdotool", "windowfocus", "--sync", found[0])
+        self.run_tool("xdotool", "windowfocus", "--sync", self.open_other_program())
 
     def default_panel_shows_whole(self):
         """Every pixel of the default strip (at offset 50 on 1920 × 1080); the cut corners show whatever lies under it."""

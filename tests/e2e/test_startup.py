@@ -130,12 +130,8 @@ class StartUpUnderAWindowManager(TabrinoTestCase):
         self.start()
         self.assertTrue(wait_until(self.edge_panel, 10))
         # The user works in another program.
-        other = subprocess.Popen(["xmessage", "-name", "other", "-geometry", "+300+400", "other program"],
-                                 env=self.env)
-        self.processes.append(other)
-        found = wait_until(lambda: self.visible_windows("other"), 5)
-        self.assertTrue(found)
-        x, y, w, h = self.geometry(found[0])
+        other = self.open_other_program("+300+400")
+        x, y, w, h = self.geometry(other)
         self.click(x + w // 2, y + 5)
         # Later input there: the window manager now counts it as the user's
         # latest, after anything the launcher has seen.

@@ -116,12 +116,7 @@ class UnderAWindowManager:
         self.click(x + w // 2, y + h // 2)
         self.assertTrue(wait_until(self.launcher, 5), "the launcher shows without the fullscreen window")
         self.assertTrue(wait_until(lambda: not self.edge_panel(), 5))
-        other = subprocess.Popen(["xmessage", "-geometry", "+100+700", "-name", "other", "other program"],
-                                 env=self.env)
-        self.processes.append(other)
-        found = wait_until(lambda: self.visible_windows("other"), 5)
-        self.assertTrue(found)
-        ox, oy, ow, oh = self.geometry(found[0])
+        ox, oy, ow, oh = self.geometry(self.open_other_program("+100+700"))
         self.click(ox + ow // 2, oy + 5)
         self.assertTrue(wait_until(lambda: not self.launcher(), 5), "a click on another window hides the launcher")
         self.assertTrue(wait_until(self.edge_panel, 5))
