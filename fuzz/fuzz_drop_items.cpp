@@ -11,6 +11,7 @@
 #include "config/ButtonList.h"
 #include "config/TextHelpers.h"
 #include "editor/DropItems.h"
+#include "editor/PickerText.h"
 
 #include <QMimeData>
 
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::vector<TDropItem> items = ReadDropItems(mime);
     for (const TDropItem& item : items) {
-        fuzz::Check(item.Location.size() <= LongestDropLocation, "the location fits the dialog's box");
+        fuzz::Check(item.Location.size() <= LongestStoredLocation, "the location fits the dialog's box");
         fuzz::Check(UnstorableFieldMessage(QStringLiteral("location"), item.Location, item.Kind == otFile).isEmpty(),
                     "the location can be stored");
         fuzz::Check(UnstorableTextMessage(QStringLiteral("button text"), item.Caption).isEmpty(),
