@@ -173,9 +173,10 @@ struct TSim {
                     if (!onlyName.isEmpty() && name != onlyName) continue;
                     const auto there = Folders[to].find(name);
                     if (there != Folders[to].end() && Dominates(there->second, version)) continue;
-                    const bool sent = std::any_of(InFlight.begin(), InFlight.end(), [&](const TDelivery& d) {
-                        return d.To == int(to) && d.Name == name && d.Version.Vector == version.Vector;
-                    });
+                    const bool sent =
+                        std::any_of(InFlight.begin(), InFlight.end(), [&, &name = name, &version = version](const TDelivery& d) {
+                            return d.To == int(to) && d.Name == name && d.Version.Vector == version.Vector;
+                        });
                     if (!sent) InFlight.push_back({Now + 100 + Uniform(400), int(from), int(to), name, version});
                 }
             }
